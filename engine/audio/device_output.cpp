@@ -1,0 +1,78 @@
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/audio/mixer.h"
+#include "engine/audio/sound_output.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+namespace {
+
+int mixerVolume(double volume) { return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME); }
+
+/// Every effect has a channel to itself, so a rush of short clips never takes a loop's.
+class DeviceOutput : public SoundOutput {
+ public:
+  explicit DeviceOutput(const Files& files) : mixer(files) {}
+
+  void load(const std::string& clip) override {
+    if (!clips.contains(clip)) clips.emplace(clip, mixer.decode(clip));
+  }
+
+  void start(EffectId id, const std::string& clip, bool looping) override {
+    const int channel = channelOf(0);
+    if (channel == std::ssize(channels)) {
+      channels.push_back(0);
+      Mix_AllocateChannels(channels.size());
+    }
+    channels[channel] = id;
+    Mix_Volume(channel, effectsVolume);
+    Mix_PlayChannel(channel, clips.at(clip).get(), looping ? -1 : 0);
+  }
+
+  void setPaused(EffectId id, bool paused) override { (paused ? Mix_Pause : Mix_Resume)(channelOf(id)); }
+
+  void stop(EffectId id) override {
+    const int channel = channelOf(id);
+    Mix_HaltChannel(channel);
+    channels[channel] = 0;
+  }
+
+  bool hasFinished(EffectId id) const override { return !Mix_Playing(channelOf(id)); }
+
+  void startMusic(const std::string& name) override {
+    track = mixer.openTrack(name);
+    Mix_PlayMusic(track->music.get(), -1);
+  }
+
+  void setMusicPaused(bool paused) override { (paused ? Mix_PauseMusic : Mix_ResumeMusic)(); }
+
+  void setVolumes(double music, double effects) override {
+    effectsVolume = mixerVolume(effects);
+    Mix_VolumeMusic(mixerVolume(music));
+    Mix_Volume(-1, effectsVolume);
+  }
+
+ private:
+  int channelOf(EffectId id) const { return std::ranges::find(channels, id) - channels.begin(); }
+
+  Mixer mixer;
+  std::map<std::string, Mixer::Clip> clips;
+  std::unique_ptr<Mixer::Track> track;
+  std::vector<EffectId> channels;
+  int effectsVolume = MIX_MAX_VOLUME;
+};
+
+}  // namespace
+
+std::unique_ptr<SoundOutput> openSoundDevice(const Files& files) {
+  try {
+    return std::make_unique<DeviceOutput>(files);
+  } catch (const std::runtime_error& error) {
+    warn(std::string("no sound device, so the game is silent (") + error.what() + ")");
+    return openSilentOutput(files);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/picture.h"
+
+namespace engine {
+
+/// Pixels read back from the canvas: rows from the top, straight alpha.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<Colour> pixels;
+
+  Colour at(int column, int row) const { return pixels.at(row * width + column); }
+  std::string toPng() const;
+};
+
+/// Draws pictures and shapes, batching all that follow each other with the same picture.
+class Canvas {
+ public:
+  enum class Light { Covers, Adds };
+  using Painter = std::function<void()>;
+
+  explicit Canvas(SDL_Renderer& renderer);
+
+  /// Clears the window and lets `paint` draw on it, with `area` stretched to fill it.
+  void paintWindow(const Rect& area, const Painter& paint);
+  /// The same on a transparent picture of `pixels`. Neither may be called from inside a painter.
+  PictureRef paintPicture(const Rect& area, Size pixels, const Painter& paint);
+  Image paintImage(const Rect& area, Size pixels, const Painter& paint);
+
+  /// Draws `part` of a picture (in pixels from its lower-left corner) where `toCanvas` takes it.
+  void drawPicture(const Picture& picture, const Rect& part, const Transform& toCanvas, Colour tint,
+                   Light light = Light::Covers);
+  void fillConvex(std::span<const Vec2> corners, const Transform& toCanvas, Colour colour);
+  void setClip(const std::optional<Rect>& box);
+
+  /// How many batches the last painting took.
+  int drawCalls() const { return batches; }
+
+ private:
+  struct Vertex {
+    float x, y;
+    Colour colour;
+    float u, v;
+  };
+
+  void paintTarget(const Rect& area, Size pixels, std::uint8_t backdropAlpha, const Painter& paint);
+  void use(SDL_Texture* wanted);
+  void addVertex(Vec2 point, Colour colour, Vec2 texel = {});
+  void flush();
+
+  SDL_Renderer& renderer;
+  Rect shown;
+  Transform toPixels;
+  std::optional<Rect> clip;
+  SDL_Texture* texture = nullptr;
+  std::vector<Vertex> vertices;
+  int batches = 0;
+};
+
+}  // namespace engine
