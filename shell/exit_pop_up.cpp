@@ -1,0 +1,60 @@
+#include "shell/exit_pop_up.h"
+
+#include <limits>
+
+#include "shell/game_state.h"
+#include "shell/icon_ad.h"
+#include "shell/level_map.h"
+#include "shell/murrelet.h"
+
+namespace wrenfield {
+namespace {
+
+constexpr Look aboveEverything{.globalZ = std::numeric_limits<float>::max()};
+
+void restoreBanner() {
+  Murrelet::showBannerAdsTop();
+  Murrelet::hideRectangleBanner();
+}
+
+}  // namespace
+
+Exit_PopUp_Ad_View::Exit_PopUp_Ad_View() {
+  open_check = true;
+  Murrelet::hideIconAd();
+  Murrelet::hideBannerAds();
+  Murrelet::showRectangleBanner(Murrelet::rectangleBannerPostion::Standard);
+
+  addButton("bg_Vosk.png", screenCentre, nullptr);
+  add<Sprite>("exit-popup_Vosk.png", {383, 233}, aboveEverything);
+  addButton("yes_Vosk.png", {132, 80}, [this] { Yes_touchEvent(); });
+  addButton("no_Vosk.png", {636, 80}, [this] { No_touchEvent(); });
+  addButton("more-games_Vosk.png", {387, 80}, Murrelet::showMoreApps);
+}
+
+void Exit_PopUp_Ad_View::addButton(const std::string& file, Vec2 place, Callback pressed) {
+  add<Button>(file, place, aboveEverything)->onPressed = std::move(pressed);
+}
+
+void Exit_PopUp_Ad_View::close() {
+  open_check = false;
+  sound().resumeEffects();
+  sound().resumeMusic();
+  stage().resume();
+}
+
+void Exit_PopUp_Ad_View::Yes_touchEvent() {
+  close();
+  restoreBanner();
+  stage().replaceScene(levelScreen::createScene());
+  sound().stopEffects();
+}
+
+void Exit_PopUp_Ad_View::No_touchEvent() {
+  close();
+  restoreIconAd();
+  restoreBanner();
+  for (const auto& piece : children()) piece->setPosition(farAway);
+}
+
+}  // namespace wrenfield
