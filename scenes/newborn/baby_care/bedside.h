@@ -1,0 +1,49 @@
+#pragma once
+
+#include "scenes/newborn/tool_back_level.h"
+
+namespace wrenfield::baby_care {
+
+inline constexpr Vec2 belly{383, 265};
+inline constexpr Vec2 barPlace{35, 512};
+inline constexpr HintPath trayToBelly{{195, 82}, {419, 243}};
+
+/// The baby in her bed, and the tray and the progress bar that come in from the left.
+class Bedside {
+ public:
+  explicit Bedside(ToolBackLevel& level);
+
+  ToolBackLevel& level;
+  Skeleton* const baby;
+  ProgressBar bar;
+  Sprite* const tray;
+  /// Never shown: the target of the spoon and the pacifier.
+  Sprite* const mouth;
+
+  void cry();
+  void stopCrying() { crying.stop(); }
+  /// Happy at once, and calm again after a while.
+  void smileFor(double seconds);
+  void laugh();
+
+  void bringTray();
+  void bringOnTray(Tool& tool, Vec2 place);
+  void takeTrayAway();
+  void takeAwayWithTray(Tool& tool);
+  void takeBarAway();
+
+  /// A close-up that grows over the whole screen; it starts closed.
+  Layer* addPopUp(const std::string& picture, int z = 0);
+
+ private:
+  HeldClip crying;
+};
+
+void openPopUp(Layer& popUp);
+/// Waits a second first.
+void closePopUp(Layer& popUp);
+
+/// The scoop of a spoon; `filled` is called at its deepest.
+Action dip(Callback filled);
+
+}  // namespace wrenfield::baby_care

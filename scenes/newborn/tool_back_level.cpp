@@ -1,0 +1,77 @@
+#include "scenes/newborn/tool_back_level.h"
+
+namespace wrenfield {
+namespace {
+
+constexpr double percentPerStroke = 0.4081;
+
+}  // namespace
+
+ToolBackLevel::ToolBackLevel(const char* arrowPicture, int hintZ)
+    : Level({"button_touch.mp3", "tool_back_to_place.mp3"}),
+      steps(*this, {"plate_Come.mp3", 0.6}, {"plate_Come.mp3", 0.4},
+            [this] { ViewCompleteParticle(bursts::cheer); }),
+      hand(*this, "hand_pointer_Vosk.png", {.z = hintZ}),
+      arrow(*this, arrowPicture, hintZ),
+      arrowPicture(arrowPicture),
+      hintZ(hintZ) {}
+
+void ToolBackLevel::offer(Tool& tool, HintPath hint, double hintWait, ToolUse use) {
+  use.dragged = [this, dragged = std::move(use.dragged)](Vec2 finger) {
+    hand.HandHide();
+    if (dragged) dragged(finger);
+  };
+  use.released = [this, hint, released = std::move(use.released)] {
+    hand.HandOneWay(hint, 0.5);
+    if (released) released();
+  };
+  tool.offer(std::move(use));
+  hand.HandOneWay(hint, hintWait);
+}
+
+void ToolBackLevel::offerDrop(Tool& tool, HintPath hint, double hintWait, const Node* target,
+                              Callback dropped) {
+  offer(tool, hint, hintWait, {.dragged = [&tool, target, dropped](Vec2) {
+          if (!tool.overlaps(*target)) return;
+          tool.withdraw();
+          dropped();
+        }});
+}
+
+void ToolBackLevel::offerRub(Tool& tool, Rub rub) {
+  const auto picked = [this, rub] {
+    rubClip.loopPaused("QF_towel_rub.mp3");
+    rub.bar.slideIn(rub.barPlace);
+  };
+  const auto dragged = [this, &tool, rub](Vec2) {
+    const Stroke stroke = rub.stroke();
+    if (stroke == Stroke::Missed) return;
+    rubClip.resume();
+    rub.bar.add(percentPerStroke);
+    if (stroke != Stroke::Finished) return;
+
+    rub.bar.fill();
+    GenralParticleSmall(rub.part->position());
+    praiseAfter(0.1);
+    rubClip.stop();
+    tool.withdraw();
+    tool.flyBack();
+    rub.finished();
+  };
+  offer(tool, rub.hint, rub.hintWait, {picked, dragged, [this] { rubClip.stop(); }});
+}
+
+void ToolBackLevel::askForTap(const Node* target, Vec2 spot, double arrowWait, Callback tapped) {
+  arrow.ArrowCome(spot, arrowWait);
+  awaitTap(target, [this, tapped] {
+    arrow.ArrowHide();
+    tapped();
+  });
+}
+
+void switchMood(Skeleton& baby, const std::string& mood) {
+  baby.reset();
+  baby.play(1, mood);
+}
+
+}  // namespace wrenfield
