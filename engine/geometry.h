@@ -55,6 +55,12 @@ struct Rect {
     return left() <= other.right() && other.left() <= right() && bottom() <= other.top() &&
            other.bottom() <= top();
   }
+  /// What the two boxes share; it has no area if they do not overlap.
+  constexpr Rect within(const Rect& other) const {
+    const Vec2 low = other.clamp(origin);
+    const Vec2 high = other.clamp({right(), top()});
+    return {low, {high.x - low.x, high.y - low.y}};
+  }
   /// The point of the box that is nearest to `point`.
   constexpr Vec2 clamp(Vec2 point) const {
     return {std::clamp(point.x, left(), right()), std::clamp(point.y, bottom(), top())};

@@ -51,7 +51,6 @@ class SilentOutput : public SoundOutput {
 
 std::unique_ptr<SoundOutput> openSilentOutput(const Files& files) {
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   return std::make_unique<SilentOutput>(files);
 }
 

@@ -12,6 +12,7 @@ void SdlDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(tex
 void SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 
 SdlSubsystem::SdlSubsystem(unsigned flag) : flag(flag) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Signals are the host's business.
   if (SDL_InitSubSystem(flag) != 0) throw std::runtime_error(SDL_GetError());
 }
 

@@ -52,58 +52,79 @@ void Canvas::paintWindow(const Rect& area, const Painter& paint) {
 }
 
 PictureRef Canvas::paintPicture(const Rect& area, Size pixels, const Painter& paint) {
-  SdlHandle<SDL_Texture> target(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                                  pixels.width, pixels.height));
-  if (!target || SDL_SetRenderTarget(&renderer, target.get()) != 0) throw std::runtime_error(SDL_GetError());
-  paintTarget(area, pixels, 0, paint);
-  SDL_SetRenderTarget(&renderer, nullptr);
-  return std::make_shared<Picture>(std::move(target), pixels);
+  return std::make_shared<Picture>(paintTexture(area, pixels, paint, nullptr), pixels);
 }
 
 Image Canvas::paintImage(const Rect& area, Size pixels, const Painter& paint) {
   Image image{static_cast<int>(pixels.width), static_cast<int>(pixels.height), {}};
   image.pixels.resize(image.width * image.height);
-  paintPicture(area, pixels, [&] {
-    paint();
-    flush();
-    SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
-  });
+  paintTexture(area, pixels, paint, image.pixels.data());
   for (Colour& pixel : image.pixels) {
     if (pixel.alpha != 0 && pixel.alpha != 255) pixel = scaled(pixel, 255, pixel.alpha);
   }
   return image;
 }
 
+SdlHandle<SDL_Texture> Canvas::paintTexture(const Rect& area, Size pixels, const Painter& paint,
+                                            Colour* readBack) {
+  const auto width = static_cast<int>(pixels.width);
+  SdlHandle<SDL_Texture> target(
+      SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, pixels.height));
+  if (!target || SDL_SetRenderTarget(&renderer, target.get()) != 0) throw std::runtime_error(SDL_GetError());
+  paintTarget(area, pixels, 0, paint);
+  if (readBack) SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGBA32, readBack, width * 4);
+  SDL_SetRenderTarget(&renderer, nullptr);
+  return target;
+}
+
 void Canvas::paintTarget(const Rect& area, Size pixels, std::uint8_t backdropAlpha, const Painter& paint) {
   const Vec2 stretch{pixels.width / area.size.width, -pixels.height / area.size.height};
   shown = area;
   toPixels = Transform::placing({area.left(), area.top()}, {}, 0, stretch);
-  batches = 0;
+  batches.clear();
+  vertices.clear();
+  paint();
+
   SDL_SetRenderDrawColor(&renderer, 0, 0, 0, backdropAlpha);
   SDL_RenderClear(&renderer);
-  paint();
-  flush();
+  const Vertex* first = vertices.data();
+  for (const Batch& batch : batches) {
+    send(batch, *first);
+    first += batch.vertexCount;
+  }
 }
 
-void Canvas::drawPicture(const Picture& picture, const Rect& part, const Transform& toCanvas, Colour tint,
+void Canvas::drawPicture(const Picture& picture, const Rect& wanted, const Transform& toCanvas, Colour tint,
                          Light light) {
+  const Rect& inked = picture.inked();
+  const Rect part = wanted.within(inked);
   const Rect covered = toCanvas(part);
   if (tint.alpha == 0 || covered.size.width == 0 || covered.size.height == 0) return;
   if (!covered.intersects(shown)) return;
 
-  use(picture.texture(renderer));
   const Colour colour = vertexColour(tint, light);
+  const bool opaque = picture.isOpaque() && colour.alpha == 255;
+  if (opaque && hidesEverything(covered, toCanvas)) {
+    batches.clear();
+    vertices.clear();
+  }
+  use(&picture, !opaque);
   const Vec2 corners[] = {
       part.origin, {part.right(), part.bottom()}, {part.right(), part.top()}, {part.left(), part.top()}};
   for (const int index : {0, 1, 2, 0, 2, 3}) {
-    const Vec2 corner = corners[index];
-    addVertex(toCanvas(corner), colour,
-              {corner.x / picture.size().width, 1 - corner.y / picture.size().height});
+    const Vec2 inside = corners[index] - inked.origin;
+    addVertex(toCanvas(corners[index]), colour,
+              {inside.x / inked.size.width, 1 - inside.y / inked.size.height});
   }
 }
 
+bool Canvas::hidesEverything(const Rect& covered, const Transform& toCanvas) const {
+  const bool upright = toCanvas.xAxis.y == 0 && toCanvas.yAxis.x == 0;
+  return upright && !clip && shown.within(covered) == shown;
+}
+
 void Canvas::fillConvex(std::span<const Vec2> corners, const Transform& toCanvas, Colour colour) {
-  use(nullptr);
+  use(nullptr, true);
   for (std::size_t last = 2; last < corners.size(); ++last) {
     for (const Vec2 corner : {corners[0], corners[last - 1], corners[last]}) {
       addVertex(toCanvas(corner), vertexColour(colour, Light::Covers));
@@ -111,20 +132,11 @@ void Canvas::fillConvex(std::span<const Vec2> corners, const Transform& toCanvas
   }
 }
 
-void Canvas::setClip(const std::optional<Rect>& box) {
-  if (box == clip) return;
-  flush();
-  clip = box;
-  const Rect inPixels = toPixels(box.value_or(Rect{}));
-  const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
-  const SDL_Rect rounded{whole(inPixels.origin.x), whole(inPixels.origin.y), whole(inPixels.size.width),
-                         whole(inPixels.size.height)};
-  SDL_RenderSetClipRect(&renderer, box ? &rounded : nullptr);
-}
-
-void Canvas::use(SDL_Texture* wanted) {
-  if (wanted != texture) flush();
-  texture = wanted;
+void Canvas::use(const Picture* picture, bool blends) {
+  const Batch* last = batches.empty() ? nullptr : &batches.back();
+  if (!last || last->picture != picture || last->blends != blends || last->clip != clip) {
+    batches.push_back({picture, blends, clip});
+  }
 }
 
 void Canvas::addVertex(Vec2 point, Colour colour, Vec2 texel) {
@@ -132,17 +144,22 @@ void Canvas::addVertex(Vec2 point, Colour colour, Vec2 texel) {
   const Vec2 inside = Rect{{}, {1, 1}}.clamp(texel);
   vertices.push_back({static_cast<float>(pixel.x), static_cast<float>(pixel.y), colour,
                       static_cast<float>(inside.x), static_cast<float>(inside.y)});
+  ++batches.back().vertexCount;
 }
 
-void Canvas::flush() {
-  if (vertices.empty()) return;
-  if (texture) SDL_SetTextureBlendMode(texture, premultipliedBlending());
-  const Vertex& first = vertices.front();
+void Canvas::send(const Batch& batch, const Vertex& first) {
+  const Rect window = toPixels(batch.clip.value_or(Rect{}));
+  const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
+  const SDL_Rect rounded{whole(window.left()), whole(window.bottom()), whole(window.size.width),
+                         whole(window.size.height)};
+  if (batch.clip) SDL_RenderSetClipRect(&renderer, &rounded);
+
+  SDL_Texture* texture = batch.picture ? batch.picture->texture(renderer) : nullptr;
+  if (texture) SDL_SetTextureBlendMode(texture, batch.blends ? premultipliedBlending() : SDL_BLENDMODE_NONE);
   SDL_RenderGeometryRaw(&renderer, texture, &first.x, sizeof(Vertex),
                         reinterpret_cast<const SDL_Color*>(&first.colour), sizeof(Vertex), &first.u,
-                        sizeof(Vertex), vertices.size(), nullptr, 0, 0);
-  vertices.clear();
-  ++batches;
+                        sizeof(Vertex), batch.vertexCount, nullptr, 0, 0);
+  if (batch.clip) SDL_RenderSetClipRect(&renderer, nullptr);
 }
 
 }  // namespace engine

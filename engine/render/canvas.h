@@ -19,7 +19,8 @@ struct Image {
   std::string toPng() const;
 };
 
-/// Draws pictures and shapes, batching all that follow each other with the same picture.
+/// Draws pictures and shapes, batching all that follow each other with the same picture. What an opaque
+/// background hides is never drawn. A picture must outlast the painting that it is drawn in.
 class Canvas {
  public:
   enum class Light { Covers, Adds };
@@ -37,10 +38,10 @@ class Canvas {
   void drawPicture(const Picture& picture, const Rect& part, const Transform& toCanvas, Colour tint,
                    Light light = Light::Covers);
   void fillConvex(std::span<const Vec2> corners, const Transform& toCanvas, Colour colour);
-  void setClip(const std::optional<Rect>& box);
+  void setClip(const std::optional<Rect>& box) { clip = box; }
 
   /// How many batches the last painting took.
-  int drawCalls() const { return batches; }
+  int drawCalls() const { return static_cast<int>(batches.size()); }
 
  private:
   struct Vertex {
@@ -49,18 +50,26 @@ class Canvas {
     float u, v;
   };
 
+  struct Batch {
+    const Picture* picture;  ///< Null for plain colour.
+    bool blends;
+    std::optional<Rect> clip;
+    std::size_t vertexCount = 0;
+  };
+
+  SdlHandle<SDL_Texture> paintTexture(const Rect& area, Size pixels, const Painter& paint, Colour* readBack);
   void paintTarget(const Rect& area, Size pixels, std::uint8_t backdropAlpha, const Painter& paint);
-  void use(SDL_Texture* wanted);
+  bool hidesEverything(const Rect& covered, const Transform& toCanvas) const;
+  void use(const Picture* picture, bool blends);
   void addVertex(Vec2 point, Colour colour, Vec2 texel = {});
-  void flush();
+  void send(const Batch& batch, const Vertex& first);
 
   SDL_Renderer& renderer;
   Rect shown;
   Transform toPixels;
   std::optional<Rect> clip;
-  SDL_Texture* texture = nullptr;
+  std::vector<Batch> batches;
   std::vector<Vertex> vertices;
-  int batches = 0;
 };
 
 }  // namespace engine

@@ -3,39 +3,83 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <span>
+
 namespace engine {
 namespace {
 
+constexpr auto format = SDL_PIXELFORMAT_ARGB8888;
+
+using Pixel = std::uint32_t;
+
+constexpr Pixel alphaOf(Pixel pixel) { return pixel >> 24; }
+
+SdlHandle<SDL_Surface> checked(SDL_Surface* surface) {
+  if (!surface) throw std::runtime_error(SDL_GetError());
+  return SdlHandle<SDL_Surface>(surface);
+}
+
+std::span<Pixel> pixelsOf(const SDL_Surface& surface) {
+  return {static_cast<Pixel*>(surface.pixels), static_cast<std::size_t>(surface.w) * surface.h};
+}
+
+/// With a transparent rim where there is room for one, so that filtering softens the edge.
+SDL_Rect inkedPart(const SDL_Surface& surface) {
+  int left = surface.w, right = 0, top = surface.h, bottom = 0;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto row = pixelsOf(surface).subspan(y * surface.w, surface.w);
+    const auto first = std::find_if(row.begin(), row.end(), alphaOf);
+    if (first == row.end()) continue;
+    left = std::min<int>(left, first - row.begin() - 1);
+    right = std::max<int>(right, row.rend() - std::find_if(row.rbegin(), row.rend(), alphaOf) + 1);
+    top = std::min(top, y - 1);
+    bottom = y + 2;
+  }
+  const SDL_Rect whole{0, 0, surface.w, surface.h};
+  SDL_Rect part{left, top, right - left, bottom - top};
+  return SDL_IntersectRect(&whole, &part, &part) ? part : SDL_Rect{0, 0, 1, 1};
+}
+
 // Filtering straight alpha would darken every edge.
-SdlHandle<SDL_Surface> premultiplied(SdlHandle<SDL_Surface> surface) {
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) throw std::runtime_error(SDL_GetError());
+Pixel premultiplied(Pixel pixel) {
+  const Pixel alpha = alphaOf(pixel);
+  if (alpha == 255) return pixel;
+  const auto channel = [=](int shift) { return ((pixel >> shift & 255) * alpha + 127) / 255 << shift; };
+  return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+SdlHandle<SDL_Surface> premultipliedCopy(const SDL_Surface& surface, const SDL_Rect& part) {
+  auto copy = checked(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, format));
+  for (int y = 0; y < part.h; ++y) {
+    std::ranges::transform(pixelsOf(surface).subspan((part.y + y) * surface.w + part.x, part.w),
+                           &pixelsOf(*copy)[y * part.w], premultiplied);
   }
-  auto* pixel = static_cast<std::uint8_t*>(surface->pixels);
-  for (auto* end = pixel + surface->pitch * surface->h; pixel != end; pixel += 4) {
-    if (pixel[3] == 255) continue;
-    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
-  }
-  return surface;
+  return copy;
 }
 
 }  // namespace
 
-Picture::Picture(std::string name, SdlHandle<SDL_Surface> surface)
-    : name_(std::move(name)),
-      size_{static_cast<double>(surface->w), static_cast<double>(surface->h)},
-      pixels(std::move(surface)) {}
+Picture::Picture(std::string name, SdlHandle<SDL_Surface> surface) : name_(std::move(name)) {
+  surface = checked(SDL_ConvertSurfaceFormat(surface.get(), format, 0));
+  const auto all = pixelsOf(*surface);
+  const SDL_Rect part = inkedPart(*surface);
+  size_ = {static_cast<double>(surface->w), static_cast<double>(surface->h)};
+  inked_ = {{part.x, surface->h - part.y - part.h}, {static_cast<double>(part.w), static_cast<double>(part.h)}};
+  opaque = std::ranges::all_of(all, [](Pixel pixel) { return alphaOf(pixel) == 255; });
 
-Picture::Picture(SdlHandle<SDL_Texture> texture, Size size) : size_(size), uploaded(std::move(texture)) {}
+  const bool plain = std::ranges::all_of(all, [&](Pixel pixel) { return pixel == all.front(); });
+  pixels = premultipliedCopy(*surface, plain ? SDL_Rect{0, 0, 1, 1} : part);
+}
+
+Picture::Picture(SdlHandle<SDL_Texture> texture, Size size)
+    : size_(size), inked_{{}, size}, uploaded(std::move(texture)) {}
 
 SDL_Texture* Picture::texture(SDL_Renderer& renderer) const {
   if (uploaded) return uploaded.get();
-  const auto surface = premultiplied(std::move(pixels));
-  uploaded.reset(
-      SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+  uploaded.reset(SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
   if (!uploaded) throw AssetError(name_, SDL_GetError());
-  SDL_UpdateTexture(uploaded.get(), nullptr, surface->pixels, surface->pitch);
+  SDL_UpdateTexture(uploaded.get(), nullptr, pixels->pixels, pixels->pitch);
+  pixels.reset();
   return uploaded.get();
 }
 

@@ -20,11 +20,16 @@ class Picture {
 
   const std::string& name() const { return name_; }
   Size size() const { return size_; }
+  /// The part that is not transparent, from the lower-left corner. The texture holds only this.
+  const Rect& inked() const { return inked_; }
+  bool isOpaque() const { return opaque; }
   SDL_Texture* texture(SDL_Renderer& renderer) const;
 
  private:
   std::string name_;
   Size size_;
+  Rect inked_;
+  bool opaque = false;
   mutable SdlHandle<SDL_Surface> pixels;
   mutable SdlHandle<SDL_Texture> uploaded;
 };
