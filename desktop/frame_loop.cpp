@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <thread>
 
 namespace wrenfield {
@@ -12,11 +13,17 @@ using namespace std::chrono_literals;
 constexpr int mostStepsPerFrame = 5;
 constexpr engine::Input::Finger mouse = -1;
 
+volatile std::sig_atomic_t quitting = false;
+
 std::chrono::nanoseconds lasting(double seconds) {
   return std::chrono::nanoseconds(std::llround(seconds * 1e9));
 }
 
 }  // namespace
+
+void FrameLoop::quitOnSignals() {
+  for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { quitting = true; });
+}
 
 void FrameLoop::run() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -15,6 +15,8 @@ class FrameLoop {
  public:
   FrameLoop(engine::Stage& stage, engine::Application& application) : stage(stage), application(application) {}
 
+  /// From now on SIGTERM and SIGINT end the loop, also one that has yet to run.
+  static void quitOnSignals();
   /// Returns when the window is closed or the program is told to end.
   void run();
   /// Lays a picture over the game for a moment, also while it is paused.
@@ -32,7 +34,6 @@ class FrameLoop {
 
   engine::Stage& stage;
   engine::Application& application;
-  bool quitting = false;
   Clock::time_point nextStep;
   std::unique_ptr<engine::Sprite> notice;
   Clock::time_point noticeEnds;

@@ -41,6 +41,7 @@ std::optional<engine::HostOptions> readOptions(CommandLine words) {
 }
 
 void play(const engine::HostOptions& options) {
+  FrameLoop::quitOnSignals();
   SdkStandIn& sdk = installSdkStandIn();
   native_start_up(nullptr);
   engine::Application& game = *engine::Application::current();

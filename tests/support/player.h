@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "scenes/common/hints.h"
+#include "tests/support/points.h"
 #include "tools/replay/replay.h"
 
 namespace wrenfield {
@@ -86,11 +87,3 @@ class Player {
 bool isSeen(const Sighting& sighting);
 
 }  // namespace wrenfield
-
-namespace engine {
-
-inline void PrintTo(Vec2 point, std::ostream* out) { *out << '(' << point.x << ", " << point.y << ')'; }
-
-MATCHER_P2(IsNear, x, y, "") { return (arg - Vec2{x, y}).length() < 1; }
-
-}  // namespace engine

@@ -10,8 +10,8 @@ namespace wrenfield {
 Replay::Replay(const ReplayOptions& options, Watcher watcher)
     : standIn(installSdkStandIn()),
       stage({.files = {options.assets, options.data.empty() ? scratch.path() : options.data},
-             .window = {.size = options.window, .offscreen = true},
-             .openSound = openSilentOutput,
+             .window = {.size = options.window, .offscreen = !options.realDevices},
+             .openSound = options.realDevices ? openSoundDevice : openSilentOutput,
              .seed = options.seed}) {
   logSinks().event = [this, watcher](std::initializer_list<std::string_view> fields) {
     std::string event;
@@ -36,7 +36,7 @@ void Replay::level(int number) {
 
 void Replay::frame() {
   ++frames;
-  stage.step();
+  eachFrame();
 }
 
 void Replay::wait(double seconds) {

@@ -17,6 +17,8 @@ struct ReplayOptions {
   std::filesystem::path data = {};
   Size window = designSize;
   int bannerHeight = 0;
+  /// Opens a real window and the sound device after all, as the benchmark does.
+  bool realDevices = false;
 };
 
 /// A sprite as it stands on screen.
@@ -36,6 +38,9 @@ class Replay {
   Replay(const Replay&) = delete;
   Replay& operator=(const Replay&) = delete;
   ~Replay();
+
+  /// What happens in each frame; a host may wrap the step, to draw or to measure.
+  Callback eachFrame = [this] { stage.step(); };
 
   /// Throws UsageError if there is no such level.
   void level(int number);
