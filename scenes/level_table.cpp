@@ -1,10 +1,12 @@
 #include "scenes/newborn/baby_care/baby_care_view.h"
+#include "scenes/nursery/photo_shoot/photoshoot_view.h"
 #include "shell/levels.h"
 
 namespace wrenfield {
 
 std::unique_ptr<Scene> createLevel(int number) {
   switch (number) {
+    case 6: return photo_shoot::Photoshoot_view::createScene();
     case 14: return baby_care::Baby_Care_View::createScene();
     default: return nullptr;
   }
