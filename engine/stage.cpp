@@ -14,7 +14,12 @@ Stage& stage() { return *current; }
 Sound& sound() { return current->sound; }
 
 Stage::Stage(const HostOptions& options)
-    : files(options.files), sound(options.openSound(files)), random(options.seed), window(options.window) {
+    : files(options.files),
+      pictures(files, options.window.offscreen ? PictureCache::Decoding::AtOnce
+                                               : PictureCache::Decoding::InBackground),
+      sound(options.openSound(files)),
+      random(options.seed),
+      window(options.window) {
   current = this;
 }
 
@@ -58,6 +63,7 @@ void Stage::switchScenes() {
 
 void Stage::step() {
   if (!framesRunning) return;
+  pictures.throwFailure();
   if (next) switchScenes();
   if (fade.framesLeft > 0 && --fade.framesLeft == 0) fade = {};
   if (running) input.deliver(*running);

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/view.h"
 #include "engine/scene/layer.h"
 
@@ -36,7 +37,7 @@ class Stage {
 
   const Files files;
   Settings settings{files};
-  PictureCache pictures{files};
+  PictureCache pictures;
   Scheduler scheduler;
   Input input;
   Sound sound;

@@ -1,14 +1,15 @@
 #include "engine/render/picture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <span>
+
+#include "engine/platform/files.h"
 
 namespace engine {
 namespace {
 
-constexpr auto format = SDL_PIXELFORMAT_ARGB8888;
+constexpr auto format = SDL_PIXELFORMAT_ABGR8888;
 
 using Pixel = std::uint32_t;
 
@@ -59,11 +60,28 @@ SdlHandle<SDL_Surface> premultipliedCopy(const SDL_Surface& surface, const SDL_R
 
 }  // namespace
 
-Picture::Picture(std::string name, SdlHandle<SDL_Surface> surface) : name_(std::move(name)) {
-  surface = checked(SDL_ConvertSurfaceFormat(surface.get(), format, 0));
+Picture::Picture(std::string name, SdlHandle<SDL_Surface> surface)
+    : name_(std::move(name)), size_{static_cast<double>(surface->w), static_cast<double>(surface->h)} {
+  take(std::move(surface));
+}
+
+Picture::Picture(std::string name, Size size, Decode decode)
+    : name_(std::move(name)), size_(size), decode(std::move(decode)) {}
+
+Picture::Picture(SdlHandle<SDL_Texture> texture, Size size)
+    : size_(size), inked_{{}, size}, uploaded(std::move(texture)) {}
+
+void Picture::prepare() const {
+  const std::lock_guard lock(decoding);
+  if (!decode) return;
+  take(decode());
+  decode = nullptr;
+}
+
+void Picture::take(SdlHandle<SDL_Surface> surface) const {
+  if (surface->format->format != format) surface = checked(SDL_ConvertSurfaceFormat(surface.get(), format, 0));
   const auto all = pixelsOf(*surface);
   const SDL_Rect part = inkedPart(*surface);
-  size_ = {static_cast<double>(surface->w), static_cast<double>(surface->h)};
   inked_ = {{part.x, surface->h - part.y - part.h}, {static_cast<double>(part.w), static_cast<double>(part.h)}};
   opaque = std::ranges::all_of(all, [](Pixel pixel) { return alphaOf(pixel) == 255; });
 
@@ -71,29 +89,14 @@ Picture::Picture(std::string name, SdlHandle<SDL_Surface> surface) : name_(std::
   pixels = premultipliedCopy(*surface, plain ? SDL_Rect{0, 0, 1, 1} : part);
 }
 
-Picture::Picture(SdlHandle<SDL_Texture> texture, Size size)
-    : size_(size), inked_{{}, size}, uploaded(std::move(texture)) {}
-
 SDL_Texture* Picture::texture(SDL_Renderer& renderer) const {
   if (uploaded) return uploaded.get();
+  prepare();
   uploaded.reset(SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
   if (!uploaded) throw AssetError(name_, SDL_GetError());
   SDL_UpdateTexture(uploaded.get(), nullptr, pixels->pixels, pixels->pitch);
   pixels.reset();
   return uploaded.get();
-}
-
-PictureRef PictureCache::load(const std::string& file) {
-  if (const auto found = loaded.find(file); found != loaded.end()) return found->second;
-
-  const std::string bytes = files.readAsset(file);
-  SdlHandle<SDL_Surface> surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), SDL_TRUE));
-  if (!surface) throw AssetError(file, std::string("not a readable picture (") + IMG_GetError() + ")");
-  return loaded[file] = std::make_shared<Picture>(file, std::move(surface));
-}
-
-void PictureCache::dropUnused() {
-  std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 }  // namespace engine

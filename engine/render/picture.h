@@ -1,11 +1,11 @@
 #pragma once
 
-#include <map>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/geometry.h"
-#include "engine/platform/files.h"
 #include "engine/platform/sdl_handles.h"
 
 namespace engine {
@@ -13,40 +13,39 @@ namespace engine {
 /// Pixels to draw. They stay in memory until first drawn, and live on the graphics card from then on.
 class Picture {
  public:
+  /// Gives a surface of any format, with straight alpha.
+  using Decode = std::function<SdlHandle<SDL_Surface>()>;
+
   /// Takes a surface of any format, with straight alpha.
-  Picture(std::string name, SdlHandle<SDL_Surface> pixels);
+  Picture(std::string name, SdlHandle<SDL_Surface> surface);
+  /// Knows only its size until it is prepared or drawn.
+  Picture(std::string name, Size size, Decode decode);
   /// Takes a texture with premultiplied alpha.
   Picture(SdlHandle<SDL_Texture> texture, Size size);
 
   const std::string& name() const { return name_; }
   Size size() const { return size_; }
+
+  /// Decodes the pixels unless that is done, and throws what the decoding throws. Any thread may call it.
+  void prepare() const;
   /// The part that is not transparent, from the lower-left corner. The texture holds only this.
-  const Rect& inked() const { return inked_; }
-  bool isOpaque() const { return opaque; }
+  const Rect& inked() const { return prepare(), inked_; }
+  bool isOpaque() const { return prepare(), opaque; }
   SDL_Texture* texture(SDL_Renderer& renderer) const;
 
  private:
+  void take(SdlHandle<SDL_Surface> surface) const;
+
   std::string name_;
   Size size_;
-  Rect inked_;
-  bool opaque = false;
+  mutable std::mutex decoding;
+  mutable Decode decode;
+  mutable Rect inked_;
+  mutable bool opaque = false;
   mutable SdlHandle<SDL_Surface> pixels;
   mutable SdlHandle<SDL_Texture> uploaded;
 };
 
 using PictureRef = std::shared_ptr<const Picture>;
-
-class PictureCache {
- public:
-  explicit PictureCache(const Files& files) : files(files) {}
-
-  /// Decodes by the file's content, whatever its extension. Throws AssetError.
-  PictureRef load(const std::string& file);
-  void dropUnused();
-
- private:
-  const Files& files;
-  std::map<std::string, PictureRef> loaded;
-};
 
 }  // namespace engine

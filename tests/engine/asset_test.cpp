@@ -56,6 +56,20 @@ TEST_F(Assets, ABrokenOneIsAnErrorThatNamesTheFileAndTheFault) {
   }
 }
 
+TEST_F(Assets, APictureDecodedInTheBackgroundHasItsSizeAtOnceAndItsFaultIsStillThrown) {
+  writeAsset("cut.png", stage.files.readAsset("red.png").substr(0, 50));
+  PictureCache cache(stage.files, PictureCache::Decoding::InBackground);
+  EXPECT_TRUE(cache.load("red.png")->isOpaque());
+  EXPECT_EQ(cache.load("cut.png")->size(), (Size{20, 10}));
+  const auto watch = [&] {
+    for (int tries = 0; tries < 2000; ++tries) {
+      cache.throwFailure();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  };
+  EXPECT_THAT(watch, testing::ThrowsMessage<AssetError>(HasSubstr("cut.png")));
+}
+
 TEST_F(Assets, APictureIsDecodedByItsContent) {
   writeAsset("photo.jpg", stage.files.readAsset("red.png"));
   EXPECT_EQ(Sprite("photo.jpg").size(), (Size{20, 10}));

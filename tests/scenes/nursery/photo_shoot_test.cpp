@@ -146,7 +146,8 @@ TEST(PhotoShoot, TheSavedPhotoIsAsLargeAsTheFrameAndChangesOnlyWithWhatSheWears)
   player.wait(1);
   const std::string plain = photograph(player);
   const Files saved{.assets = stage().files.data, .data = {}};
-  EXPECT_EQ(PictureCache(saved).load("snapshot.png")->size(), Sprite("frame_S.png").size());
+  EXPECT_EQ(PictureCache(saved, PictureCache::Decoding::AtOnce).load("snapshot.png")->size(),
+            Sprite("frame_S.png").size());
 
   tapIcon(player, "dress");
   player.wait(1.5);
