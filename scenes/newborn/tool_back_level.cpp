@@ -48,11 +48,13 @@ void ToolBackLevel::offerRub(Tool& tool, Rub rub) {
     if (stroke == Stroke::Missed) return;
     rubClip.resume();
     rub.bar.add(percentPerStroke);
-    if (stroke != Stroke::Finished) return;
+    if (stroke == Stroke::Finished) {
+      rub.bar.fill();
+      GenralParticleSmall(rub.part->position());
+      praiseAfter(0.1);
+    }
+    if (!rub.bar.isFull()) return;
 
-    rub.bar.fill();
-    GenralParticleSmall(rub.part->position());
-    praiseAfter(0.1);
     rubClip.stop();
     tool.withdraw();
     tool.flyBack();
@@ -72,6 +74,12 @@ void ToolBackLevel::askForTap(const Node* target, Vec2 spot, double arrowWait, C
 void switchMood(Skeleton& baby, const std::string& mood) {
   baby.reset();
   baby.play(1, mood);
+}
+
+Action dip(Callback filled) {
+  return sequence(jumpBy(0.5, {0, 0}, 20), rotateTo(0.5, 10),
+                  playClip("dallan_garden_shovel_hit_after_covering_sand.mp3"), std::move(filled),
+                  rotateTo(0.5, 0));
 }
 
 }  // namespace wrenfield

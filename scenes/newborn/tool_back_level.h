@@ -22,7 +22,7 @@ class ToolBackLevel : public Level {
     Vec2 barPlace;
     const Node* part;
     std::function<Stroke()> stroke;
-    /// Called after the burst, with the tool already flying back.
+    /// Called when the bar is full, with the tool already flying back.
     Callback finished;
   };
 
@@ -55,5 +55,8 @@ class ToolBackLevel : public Level {
 
 /// Starts a mood afresh from the setup pose.
 void switchMood(Skeleton& baby, const std::string& mood);
+
+/// The scoop of a spoon; `filled` is called at its deepest.
+Action dip(Callback filled);
 
 }  // namespace wrenfield

@@ -74,10 +74,4 @@ void openPopUp(Layer& popUp) {
 
 void closePopUp(Layer& popUp) { popUp.after(1, sequence(playClip("open_the_popup 2.mp3"), scaleTo(0.5, 0))); }
 
-Action dip(Callback filled) {
-  return sequence(jumpBy(0.5, {0, 0}, 20), rotateTo(0.5, 10),
-                  playClip("dallan_garden_shovel_hit_after_covering_sand.mp3"), std::move(filled),
-                  rotateTo(0.5, 0));
-}
-
 }  // namespace wrenfield::baby_care

@@ -43,7 +43,4 @@ void openPopUp(Layer& popUp);
 /// Waits a second first.
 void closePopUp(Layer& popUp);
 
-/// The scoop of a spoon; `filled` is called at its deepest.
-Action dip(Callback filled);
-
 }  // namespace wrenfield::baby_care

@@ -13,7 +13,7 @@ HoneyJar::HoneyJar(MedicineTable& table)
     : table(table),
       level(table.level),
       jar(level, level.add<Sprite>("honey_babyCareVosk.png", {-203, 552}, {.z = underCap})),
-      cap(level, "cap_babyCareVosk.png", {202, 623}, 7),
+      cap(level, "cap_babyCareVosk.png", capPlaces({202, 623}), 7),
       stream(level.add<Sprite>("honey_ani_3_babyCareVosk.png", overBowl, {.z = 9, .hidden = true})) {}
 
 Step HoneyJar::pouring() {

@@ -18,7 +18,7 @@ constexpr int beforeBottle = 8;
 MedicineBottles::Bottle::Bottle(ToolBackLevel& level, int number, const std::string& capFile)
     : back(level.add<Sprite>(numbered("p_%d_back_babyCareVosk.png", number), bottleWaiting, {.z = 6})),
       front(level.add<Sprite>(numbered("p_%d_front_babyCareVosk.png", number), bottleWaiting, {.z = 7})),
-      cap(level, capFile, {201, 621}, 9) {}
+      cap(level, capFile, capPlaces({201, 621}), 9) {}
 
 MedicineBottles::MedicineBottles(MedicineTable& table)
     : table(table),
