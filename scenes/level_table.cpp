@@ -1,5 +1,6 @@
 #include "scenes/cleaning/carriage/carriage.h"
 #include "scenes/cleaning/castle_hall/castle_hall_cleaning_view.h"
+#include "scenes/crafts/card/card_decoration.h"
 #include "scenes/crafts/princess_care/care_and_eating_view.h"
 #include "scenes/newborn/baby_care/baby_care_view.h"
 #include "scenes/newborn/baby_eating/baby_eating_view.h"
@@ -12,6 +13,7 @@ namespace wrenfield {
 
 std::unique_ptr<Scene> createLevel(int number) {
   switch (number) {
+    case 1: return card::CardDecoration::createScene();
     case 2: return castle_hall::Castle_Hall_Cleaning_View::createScene();
     case 3: return princess_care::CareandEating_View::createScene();
     case 4: return princess_bath::PrincessBath::createScene();

@@ -16,6 +16,7 @@ bool Button::onTouchBegan(const Touch& touch) {
   if (!isShown() || !Rect{{}, size()}.contains(touch.point) || isClippedAway(*this, touch.onScreen)) {
     return false;
   }
+  pressedAt_ = touch.onScreen;
   if (onPressed) onPressed();
   return true;
 }

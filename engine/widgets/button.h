@@ -12,8 +12,13 @@ class Button : public Sprite {
 
   /// Called the moment that a touch begins.
   Callback onPressed;
+  /// Where on the screen the latest touch began.
+  Vec2 pressedAt() const { return pressedAt_; }
 
   bool onTouchBegan(const Touch& touch) override;
+
+ private:
+  Vec2 pressedAt_;
 };
 
 }  // namespace engine
