@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/newborn/tool_back_level.h"
+#include "scenes/common/tool_back_level.h"
 
 namespace wrenfield::baby_eating {
 

@@ -1,4 +1,4 @@
-#include "scenes/newborn/tool_back_level.h"
+#include "scenes/common/tool_back_level.h"
 
 namespace wrenfield {
 namespace {

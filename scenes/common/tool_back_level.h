@@ -10,8 +10,8 @@
 
 namespace wrenfield {
 
-/// What the three newborn levels share: steps that come and go, a hint that gives way to the drag and
-/// returns after an early release, bursts, praise and the cheer at the end.
+/// What the newborn levels and the castle hall share: steps that come and go, a hint that gives way to the drag
+/// and returns after an early release, bursts, praise and the cheer at the end.
 class ToolBackLevel : public Level {
  public:
   /// A tool that is rubbed over one part, for 245 strokes, while the progress bar fills.
