@@ -4,6 +4,7 @@
 #include "scenes/crafts/princess_care/care_and_eating_view.h"
 #include "scenes/newborn/baby_care/baby_care_view.h"
 #include "scenes/newborn/baby_eating/baby_eating_view.h"
+#include "scenes/nursery/cradle/cradle_decoration.h"
 #include "scenes/nursery/photo_shoot/photoshoot_view.h"
 #include "scenes/party/cake/deco_cake_making.h"
 #include "scenes/princess/princess_bath/princess_bath.h"
@@ -22,6 +23,7 @@ std::unique_ptr<Scene> createLevel(int number) {
     case 10: return cake::Deco_CakeMaking::createScene();
     case 12: return baby_eating::Baby_Eating_View::createScene();
     case 14: return baby_care::Baby_Care_View::createScene();
+    case 15: return cradle::Creadle_Decoration::createScene();
     default: return nullptr;
   }
 }

@@ -32,11 +32,13 @@ class Sound {
 
   /// Loops the track.
   void playMusic(const std::string& track);
-  void pauseMusic() { output->setMusicPaused(true); }
-  void resumeMusic() { output->setMusicPaused(false); }
+  void pauseMusic() { output->setMusicPaused(musicPaused = true); }
+  void resumeMusic() { output->setMusicPaused(musicPaused = false); }
+  bool isMusicPaused() const { return musicPaused; }
   /// Paused music counts as playing.
   bool isMusicPlaying() const { return musicPlaying; }
-  void setVolumes(double music, double effects) { output->setVolumes(music, effects); }
+  void setVolumes(double music, double effects) { output->setVolumes(music, effectsVolume_ = effects); }
+  double effectsVolume() const { return effectsVolume_; }
 
   void endFrame();
 
@@ -60,6 +62,8 @@ class Sound {
   std::set<std::string> broken;
   EffectId lastId = 0;
   bool musicPlaying = false;
+  bool musicPaused = false;
+  double effectsVolume_ = 1;
 };
 
 /// The stage's sound.
