@@ -6,6 +6,7 @@
 #include "scenes/newborn/baby_eating/baby_eating_view.h"
 #include "scenes/nursery/cradle/cradle_decoration.h"
 #include "scenes/nursery/photo_shoot/photoshoot_view.h"
+#include "scenes/nursery/toy_play/play_view.h"
 #include "scenes/party/cake/deco_cake_making.h"
 #include "scenes/princess/princess_bath/princess_bath.h"
 #include "shell/levels.h"
@@ -21,6 +22,7 @@ std::unique_ptr<Scene> createLevel(int number) {
     case 6: return photo_shoot::Photoshoot_view::createScene();
     case 9: return carriage_repair::carriage::createScene();
     case 10: return cake::Deco_CakeMaking::createScene();
+    case 11: return toy_play::PlayView::createScene();
     case 12: return baby_eating::Baby_Eating_View::createScene();
     case 14: return baby_care::Baby_Care_View::createScene();
     case 15: return cradle::Creadle_Decoration::createScene();
