@@ -2,6 +2,7 @@
 #include "scenes/cleaning/castle_hall/castle_hall_cleaning_view.h"
 #include "scenes/crafts/card/card_decoration.h"
 #include "scenes/crafts/princess_care/care_and_eating_view.h"
+#include "scenes/crafts/sewing/cloth_decoration.h"
 #include "scenes/newborn/baby_care/baby_care_view.h"
 #include "scenes/newborn/baby_eating/baby_eating_view.h"
 #include "scenes/nursery/cradle/cradle_decoration.h"
@@ -20,6 +21,7 @@ std::unique_ptr<Scene> createLevel(int number) {
     case 3: return princess_care::CareandEating_View::createScene();
     case 4: return princess_bath::PrincessBath::createScene();
     case 6: return photo_shoot::Photoshoot_view::createScene();
+    case 8: return sewing::cloth_decoration::createScene();
     case 9: return carriage_repair::carriage::createScene();
     case 10: return cake::Deco_CakeMaking::createScene();
     case 11: return toy_play::PlayView::createScene();
