@@ -9,6 +9,7 @@
 #include "scenes/nursery/photo_shoot/photoshoot_view.h"
 #include "scenes/nursery/toy_play/play_view.h"
 #include "scenes/party/cake/deco_cake_making.h"
+#include "scenes/party/shopping/shopping_view.h"
 #include "scenes/princess/princess_bath/princess_bath.h"
 #include "shell/levels.h"
 
@@ -20,6 +21,7 @@ std::unique_ptr<Scene> createLevel(int number) {
     case 2: return castle_hall::Castle_Hall_Cleaning_View::createScene();
     case 3: return princess_care::CareandEating_View::createScene();
     case 4: return princess_bath::PrincessBath::createScene();
+    case 5: return shopping::Shopping_View::createScene();
     case 6: return photo_shoot::Photoshoot_view::createScene();
     case 8: return sewing::cloth_decoration::createScene();
     case 9: return carriage_repair::carriage::createScene();

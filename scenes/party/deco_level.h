@@ -17,6 +17,7 @@ class DecoLevel : public Level {
   void lock() { touchLock = true; }
   void unlock() { touchLock = false; }
   void lockFor(double seconds);
+  bool isLocked() const { return touchLock; }
 
   /// After a wait: a burst, its chime, and the next praise in turn, unless the last is under 1.6 s old.
   void deco_particle(const Burst& kind, Vec2 place, double wait);
