@@ -2,6 +2,7 @@
 #include "scenes/cleaning/castle_hall/castle_hall_cleaning_view.h"
 #include "scenes/crafts/card/card_decoration.h"
 #include "scenes/crafts/princess_care/care_and_eating_view.h"
+#include "scenes/newborn/baby_bath/baby_bath_and_massage.h"
 #include "scenes/newborn/baby_care/baby_care_view.h"
 #include "scenes/newborn/baby_eating/baby_eating_view.h"
 #include "scenes/nursery/photo_shoot/photoshoot_view.h"
@@ -21,6 +22,7 @@ std::unique_ptr<Scene> createLevel(int number) {
     case 9: return carriage_repair::carriage::createScene();
     case 10: return cake::Deco_CakeMaking::createScene();
     case 12: return baby_eating::Baby_Eating_View::createScene();
+    case 13: return baby_bath::Baby_Bath_And_Massage::createScene();
     case 14: return baby_care::Baby_Care_View::createScene();
     default: return nullptr;
   }
