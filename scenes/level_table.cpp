@@ -3,6 +3,7 @@
 #include "scenes/crafts/card/card_decoration.h"
 #include "scenes/crafts/princess_care/care_and_eating_view.h"
 #include "scenes/crafts/sewing/cloth_decoration.h"
+#include "scenes/newborn/baby_bath/baby_bath_and_massage.h"
 #include "scenes/newborn/baby_care/baby_care_view.h"
 #include "scenes/newborn/baby_eating/baby_eating_view.h"
 #include "scenes/nursery/cradle/cradle_decoration.h"
@@ -28,6 +29,7 @@ std::unique_ptr<Scene> createLevel(int number) {
     case 10: return cake::Deco_CakeMaking::createScene();
     case 11: return toy_play::PlayView::createScene();
     case 12: return baby_eating::Baby_Eating_View::createScene();
+    case 13: return baby_bath::Baby_Bath_And_Massage::createScene();
     case 14: return baby_care::Baby_Care_View::createScene();
     case 15: return cradle::Creadle_Decoration::createScene();
     default: return nullptr;

@@ -1,0 +1,105 @@
+#include "scenes/newborn/baby_bath/bubble_gel.h"
+
+namespace wrenfield::baby_bath {
+namespace {
+
+struct Spot {
+  Vec2 foam;
+  Vec2 bottle;
+  Vec2 dropStart;
+  Vec2 dropEnd;
+};
+
+constexpr Spot spots[] = {
+    {{181, 306}, {265, 382}, {188, 407}, {179, 315}},
+    {{553, 407}, {638, 466}, {561, 491}, {556, 418}},
+    {{454, 289}, {532, 369}, {457, 397}, {453, 302}},
+};
+constexpr Vec2 onTray{615, 135};
+constexpr Vec2 nozzle{-77, 25};
+constexpr HintPath hint{{649, 97}, {218, 280}};
+constexpr const char* pumpUp = "buble-bottle-use-1_Bath_View_Vosk.png";
+constexpr const char* pumpDown = "buble-bottle-use-2_Bath_View_Vosk.png";
+constexpr Burst risingBubbles{.file = "bubblesSoap 2.plist", .seconds = 5};
+
+}  // namespace
+
+BubbleGel::BubbleGel(ToolBackLevel& level, Tray& tray)
+    : level(level),
+      tray(tray),
+      targets(addTargets(level)),
+      drop(level.add<Sprite>("Bubble_Gel_Drop_Bath_View_Vosk.png", parked(onTray), {.hidden = true})),
+      bottle{level, level.add<Sprite>("buble-bottle-btn_bath_vosk.png", parked(onTray)),
+             level.add<Sprite>(pumpUp, parked(onTray), {.z = 21})},
+      probe(level.add<Sprite>("Back_circle_ring.png", parked(onTray), {.hidden = true})) {}
+
+std::vector<BubbleGel::Target> BubbleGel::addTargets(Node& level) {
+  std::vector<Target> added;
+  for (const Spot& spot : spots) {
+    added.push_back({level.add<Sprite>("bubble_Bath_View_Vosk.png", spot.foam, {.opacity = 0}),
+                     TargetRing(level), spot.bottle, spot.dropStart, spot.dropEnd});
+  }
+  return added;
+}
+
+Step BubbleGel::squirting() {
+  return {.come = [this] { bring(); }, .back = [this] { tray.takeAway(bottle); }};
+}
+
+void BubbleGel::bring() {
+  tray.bring(bottle, onTray);
+  bottle.offer({.picked = [this] { pick(); },
+                .dragged = [this](Vec2 finger) { aim(finger); },
+                .released = [this] { release(); }});
+  level.hand.HandOneWay(hint, 1);
+}
+
+void BubbleGel::pick() {
+  bottle.inHand->setPicture(pumpUp);
+  for (Target& target : targets) {
+    if (!target.done) target.ring.RingIndicatorCome(target.foam->position());
+  }
+}
+
+void BubbleGel::aim(Vec2 finger) {
+  level.hand.HandHide();
+  probe->setPosition(finger + nozzle);
+  for (Target& target : targets) {
+    if (!target.done && probe->overlaps(*target.foam)) squirt(target);
+  }
+  if (bottle.isInHand()) return;
+
+  if (std::ranges::all_of(targets, &Target::done)) {
+    level.steps.finish(3.5);
+  } else {
+    level.after(2, [this] { bottle.offerAgain(); });
+  }
+}
+
+void BubbleGel::release() {
+  for (Target& target : targets) target.ring.RingIndicatorHide();
+  if (std::ranges::none_of(targets, &Target::done)) level.hand.HandOneWay(hint, 0.5);
+}
+
+void BubbleGel::squirt(Target& target) {
+  target.done = true;
+  target.ring.RingIndicatorHide();
+  sound().play("button_touch_Wood.mp3");
+  level.after(0.2, playClip("JQ_Bottle_Open.mp3"));
+
+  bottle.withdraw();
+  bottle.inHand->setPicture(pumpDown);
+  bottle.inHand->setPosition(target.bottlePlace);
+  bottle.flyBack(1.5);
+  // One move may hit two targets, and their falls would add up.
+  drop->stopActions();
+  drop->run(sequence(place(target.dropStart), show(), moveTo(1, target.dropEnd), hide()));
+
+  const Vec2 spot = target.foam->position();
+  level.burst(risingBubbles, spot + Vec2{0, 15});
+  target.foam->after(1, fadeIn(0.5));
+  level.after(1, [this, spot] { level.burst(RoundParticle, spot); });
+  level.praiseAfter(1);
+}
+
+}  // namespace wrenfield::baby_bath

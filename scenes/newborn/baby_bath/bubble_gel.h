@@ -1,0 +1,39 @@
+#pragma once
+
+#include "scenes/newborn/baby_bath/tub.h"
+
+namespace wrenfield::baby_bath {
+
+/// The gel that is squirted on three places in the water, each of which foams up.
+class BubbleGel {
+ public:
+  BubbleGel(ToolBackLevel& level, Tray& tray);
+
+  Step squirting();
+
+ private:
+  struct Target {
+    Sprite* foam;
+    TargetRing ring;
+    Vec2 bottlePlace;
+    Vec2 dropStart;
+    Vec2 dropEnd;
+    bool done = false;
+  };
+
+  static std::vector<Target> addTargets(Node& level);
+  void bring();
+  void pick();
+  void aim(Vec2 finger);
+  void release();
+  void squirt(Target& target);
+
+  ToolBackLevel& level;
+  Tray& tray;
+  std::vector<Target> targets;
+  Sprite* drop;
+  Tool bottle;
+  Sprite* probe;
+};
+
+}  // namespace wrenfield::baby_bath
