@@ -6,6 +6,7 @@
 #include "scenes/newborn/baby_eating/baby_eating_view.h"
 #include "scenes/nursery/photo_shoot/photoshoot_view.h"
 #include "scenes/party/cake/deco_cake_making.h"
+#include "scenes/princess/hospital/born_view.h"
 #include "scenes/princess/princess_bath/princess_bath.h"
 #include "shell/levels.h"
 
@@ -18,6 +19,7 @@ std::unique_ptr<Scene> createLevel(int number) {
     case 3: return princess_care::CareandEating_View::createScene();
     case 4: return princess_bath::PrincessBath::createScene();
     case 6: return photo_shoot::Photoshoot_view::createScene();
+    case 7: return hospital::BornView::createScene();
     case 9: return carriage_repair::carriage::createScene();
     case 10: return cake::Deco_CakeMaking::createScene();
     case 12: return baby_eating::Baby_Eating_View::createScene();
