@@ -11,6 +11,7 @@
 #include "scenes/nursery/toy_play/play_view.h"
 #include "scenes/party/cake/deco_cake_making.h"
 #include "scenes/party/shopping/shopping_view.h"
+#include "scenes/princess/hospital/born_view.h"
 #include "scenes/princess/princess_bath/princess_bath.h"
 #include "shell/levels.h"
 
@@ -24,6 +25,7 @@ std::unique_ptr<Scene> createLevel(int number) {
     case 4: return princess_bath::PrincessBath::createScene();
     case 5: return shopping::Shopping_View::createScene();
     case 6: return photo_shoot::Photoshoot_view::createScene();
+    case 7: return hospital::BornView::createScene();
     case 8: return sewing::cloth_decoration::createScene();
     case 9: return carriage_repair::carriage::createScene();
     case 10: return cake::Deco_CakeMaking::createScene();

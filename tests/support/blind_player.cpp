@@ -103,7 +103,10 @@ bool BlindPlayer::pressNext() {
                            [](const Sighting& arrow) { return nextButton.contains(arrow.box.centre()); })) {
     return false;
   }
-  game.wait(8);
+  // The last touch may yet open the exit pop-up, which would stop the level's time.
+  game.wait(1);
+  maybeStay();
+  game.wait(7);
   maybeStay();
   loops = sound().loopingClips();
   game.tap(nextButton.centre());
