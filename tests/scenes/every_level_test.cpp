@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <ranges>
 
 #include "shell/between_levels_screen.h"
 #include "shell/game_state.h"
@@ -69,12 +68,36 @@ TEST_P(EveryLevel, IsFinishedByTheBlindPlayer) {
   }
 }
 
-std::vector<int> levelsWithWalkthroughs() {
-  const auto levels = std::views::keys(walkthroughs());
-  return {levels.begin(), levels.end()};
+void playOneLap(const ReplayOptions& options) {
+  Player player(options);
+  player.tap(player.waitFor("Loading_Screen_Play_Button.png"));
+  player.wait(2.6);
+  player.tap(player.placeOf("ply_btn_Vosk.png"));
+  player.wait(5.1);
+  player.tap(player.placeOf("baby_showerlevel_1.png"));
+
+  for (int level = 1; level <= levelCount; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const Walkthrough& walkthrough = walkthroughs().at(level);
+    player.waitForScene(walkthrough.scene);
+    player.events.clear();
+    walkthrough.play(player);
+    player.tap(player.waitFor("next.png"));
+    player.waitForScene("loading_screen_complete");
+    EXPECT_THAT(sound().loopingClips(), testing::IsEmpty());
+  }
+  player.waitForScene(walkthroughs().at(1).scene);
+  // Level 13 has two views, and each earns its coins.
+  EXPECT_EQ(Total_Coin, 10 * (levelCount + 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::ValuesIn(levelsWithWalkthroughs()),
+TEST(WholeGame, PlaysFromLaunchRoundToLevel1) { playOneLap({.seed = 5}); }
+
+TEST(WholeGame, PlaysTheSameUnderABannerInATallWindow) {
+  playOneLap({.seed = 6, .window = {1080, 1920}, .bannerHeight = 150});
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(1, levelCount + 1),
                          testing::PrintToStringParamName());
 
 }  // namespace
