@@ -123,7 +123,7 @@ void playCycle(Player& player) {
     EXPECT_THAT(sound().loopingClips(), IsEmpty());
     EXPECT_THAT(picturesSeen(player),
                 testing::Each(testing::MatchesRegex("[1-7]_thumb_Play.png|ring_Play.png|play_view_bg.png|"
-                                                    "popup_thinking.png|menu.png|more-games.png|next.png")))
+                                                    "popup_thinking.png|ad-icon.png|menu.png|more-games.png|next.png")))
         << "after " << toy;
   }
 }
