@@ -19,6 +19,8 @@ struct Category {
   Vec2 elementPlace;
   /// Whether the choice before vanishes at a pick, or turns into the new one where it is.
   bool popsAnew = true;
+  /// Of the options, until their panel first opens.
+  double firstScale = 0;
   /// Of the options in their row.
   std::array<Vec2, optionCount> places = {};
 };
@@ -30,6 +32,7 @@ inline constexpr Category card{.optionFile = "Panel_Card_%d.png",
                                .flightEnd = {389, 575},
                                .elementPlace = {403, 564},
                                .popsAnew = false,
+                               .firstScale = 1,
                                .places = {{{164, 80}, {267, 80}, {380, 80}, {478, 80}, {575, 80}}}};
 
 inline constexpr Category title{.optionFile = "panelBabyShower%d.png",

@@ -5,8 +5,8 @@ namespace wrenfield::card {
 OptionRow::OptionRow(Desk& desk, const Category& category, Flights flights)
     : ChoicePanel(desk, category), flights(flights) {
   for (int number = 1; const Vec2 place : category.places) {
-    options.push_back(
-        desk.level.add<Sprite>(numbered(category.optionFile, number++), place + parked, {.scale = 0}));
+    options.push_back(desk.level.add<Sprite>(numbered(category.optionFile, number++), place + parked,
+                                             {.scale = category.firstScale}));
   }
   for (const Sprite* option : options) copies.push_back(desk.level.add<Sprite>(option->file(), offStage));
   addElement();

@@ -6,8 +6,9 @@ namespace wrenfield::princess_care {
 namespace {
 
 constexpr Vec2 onTable{532, 229};
-constexpr Vec2 dropPlaces[] = {{381, 712}, {410, 661}, {358, 651}, {383, 616},
-                               {382, 668}, {352, 705}, {409, 706}};
+/// Each is drawn high in its box, which puts it on her forehead.
+constexpr Vec2 dropPlaces[] = {{404, 730}, {380, 720}, {428, 714}, {356, 710},
+                               {402, 700}, {378, 692}, {450, 704}};
 constexpr double percentPerStroke = 0.4048 / std::size(dropPlaces);
 
 std::vector<Sprite*> addSweat(Node& level) {

@@ -6,7 +6,7 @@ namespace {
 constexpr Vec2 underSpout{635, 236};
 constexpr Vec2 onTray{399, 217};
 constexpr Hint glassToSpout{{{384, 369}, {679, 230}}, -90};
-constexpr Hint spoutToTray{{{627, 302}, {386, 251}}};
+constexpr Hint spoutToTray{{{675, 204}, {444, 172}}};
 constexpr Hint trayToMouth{{{444, 172}, tableToMouth.path.to}};
 
 }  // namespace

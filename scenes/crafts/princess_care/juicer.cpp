@@ -6,6 +6,7 @@ namespace {
 constexpr Vec2 orangesOnPlate[] = {{85.1, 88.5}, {164.3, 87.6}, {122.3, 65.1}, {75.5, 47}, {167.9, 49.8}};
 constexpr Vec2 orangesInAir[] = {{511, 669}, {589, 627}, {537, 632}, {466, 638}, {586, 566}};
 constexpr Hint tapLid{{{672, 552}, {672, 552}}, -90};
+constexpr Hint tapOpenLid{{{628, 540}, {628, 540}}, 90};
 constexpr Hint plateToJuicer{{{444, 135}, {706, 486}}};
 constexpr Hint tapSwitch{{{678, 400}, {678, 400}}, -90};
 
@@ -56,7 +57,7 @@ void Juicer::tipOranges() {
   for (Sprite* orange : juicerOranges) orange->after(0.5, sequence(show(), moveTo(0.5, {635, 522}), hide()));
 
   level.after(1.5, [this] {
-    room.handoneway(tapLid);
+    room.handoneway(tapOpenLid);
     level.awaitTap(juicerLidAside, [this] { closeLid(); });
   });
 }

@@ -1,3 +1,4 @@
+#include "engine/render/snapshot.h"
 #include "tests/support/walkthrough.h"
 
 namespace wrenfield {
@@ -177,6 +178,62 @@ TEST(Card, DoneRightAfterTheTextTabLeavesTheSealsFree) {
   pick(player, seals, 2);
   player.wait(1);
   EXPECT_TRUE(player.sees("cards_usesticker2.png"));
+}
+
+TEST(Card, AnOptionThatOvershootsOntoDoneIsOnlyPicked) {
+  constexpr Vec2 cornerOfDone{642, 160};
+  const auto raiseRibbons = [](Player& player) {
+    decorate(player);
+    pressTab(player, cards);
+    player.wait(1.1);
+    pressTab(player, ribbons);
+    player.wait(0.6);
+  };
+  const auto raiseSeals = [](Player& player) {
+    playToTheGlue(player);
+    player.followHint();
+    player.wait(1.5);
+    player.tap(flap);
+  };
+  const struct {
+    void (*raise)(Player&);
+    Panel panel;
+  } rows[] = {{raiseRibbons, ribbons}, {raiseSeals, seals}};
+
+  for (const auto& [raise, panel] : rows) {
+    const std::string option = numbered(panel.option, 5);
+    SCOPED_TRACE(option);
+    Player player(level);
+    raise(player);
+    player.waitUntil("the overshoot", [&] {
+      return player.sees(option) && player.sightings(option)[0].box.contains(cornerOfDone);
+    });
+    player.tap(cornerOfDone);
+    player.wait(2);
+    EXPECT_TRUE(player.sees(numbered(panel.element, 5)));
+    EXPECT_TRUE(player.sees("done.png"));
+  }
+}
+
+TEST(Card, TheSecondGlueLineGrowsFromWhereTheStickTurns) {
+  Player player(level);
+  playToTheGlue(player);
+  player.down(player.waitFor("useStick.png"));
+  player.move(glueCorner);
+  const std::vector<const Node*> line{player.sightings("glue2.png").at(0).sprite};
+  const auto isGlued = [&](const Rect& area) {
+    saveSnapshot("line.png", area, line);
+    saveSnapshot("bare.png", area, {});
+    return stage().files.readData("line.png") != stage().files.readData("bare.png");
+  };
+  const Rect bySeal{{445, 685}, {40, 40}};
+  const Rect byCorner{{570, 790}, {40, 40}};
+
+  player.wait(1.5);
+  EXPECT_TRUE(isGlued(bySeal));
+  EXPECT_FALSE(isGlued(byCorner));
+  player.wait(0.6);
+  EXPECT_TRUE(isGlued(byCorner));
 }
 
 TEST(Card, AToolGrabbedOnItsWayInGoesHomeAndRestsBeforeTheNextPick) {
