@@ -46,13 +46,14 @@ Rect Stage::toWindowPixels(const Rect& box) const {
 }
 
 void Stage::replaceScene(std::unique_ptr<Scene> scene, double crossFadeSeconds) {
+  // Else the rest of this frame could start a loop that nobody stops, or ask for yet another scene.
+  if (running) running->setOnStage(false);
   next = std::move(scene);
   nextFadeFrames = static_cast<int>(toTicks(crossFadeSeconds) / ticksPerFrame);
 }
 
 void Stage::switchScenes() {
   input.forgetListeners();
-  if (running) running->setOnStage(false);
   fade = {};
   if (running && nextFadeFrames > 0) fade = {std::move(running), nullptr, nextFadeFrames, nextFadeFrames};
   running = std::move(next);

@@ -94,6 +94,16 @@ TEST(ExitPopUp, NeverOpensOnALevelThatIsLeaving) {
   }
 }
 
+TEST(ExitPopUp, AfterYesTheLevelDoesNothingMore) {
+  Player player(anyLevel);
+  player.wait(2);
+  player.game.back();
+  player.game.scene().after(0.01, [] { sound().loop("crying_baby.mp3"); });
+  player.tap(yes);
+  EXPECT_EQ(player.game.scene().name(), "levelScreen");
+  EXPECT_THAT(sound().loopingClips(), IsEmpty());
+}
+
 TEST(ExitPopUp, NextIsIgnoredWhileHomeBounces) {
   Player player(anyLevel);
   player.find<coin_panal>().Enter_Next_Btn();

@@ -18,13 +18,13 @@ class Bake(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.output = self.folder / "out"
 
-    def bake(self, sources):
+    def bake(self, sources, environment=None):
         for name, text in sources.items():
             path = self.folder / "in" / name
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text)
         return subprocess.run([sys.executable, "-B", BAKE, self.folder / "in", self.output],
-                              capture_output=True, text=True)
+                              capture_output=True, text=True, env=environment)
 
     def test_redoes_just_what_a_change_reaches_and_drops_what_is_gone(self):
         def dot(colour):
@@ -40,6 +40,18 @@ class Bake(unittest.TestCase):
         self.assertEqual(sorted(path.name for path in self.output.iterdir()), ["a.png", "b.png"])
         picture = Image.open(self.output / "a.png").convert("RGBA")
         self.assertEqual([picture.getpixel((0, 0)), picture.getpixel((0, 3))], [(0, 0, 255, 255), (0, 0, 0, 0)])
+
+    def test_a_bake_that_was_killed_is_not_trusted(self):
+        def picture(width):
+            return {"a.svg": sheet(f'<picture file="a.png" size="{width} 2"/>')}
+
+        killer = self.folder / "rsvg-convert"
+        killer.write_text(f"#!/bin/sh\necho half > {self.output}/a.png\nkill -9 $PPID\n")
+        killer.chmod(0o755)
+        self.bake(picture(2))
+        self.bake(picture(4), {"PATH": str(self.folder)})
+        self.bake(picture(2))
+        self.assertTrue((self.output / "a.png").read_bytes().startswith(b"\x89PNG"))
 
     def test_a_broken_source_is_named_with_its_line_at_every_run(self):
         picture = '<picture file="a.png" size="2 2"/>'

@@ -26,6 +26,15 @@ class Replay(unittest.TestCase):
             replay(f"shot {shot.name}\n", "--size", "300x500")
             self.assertEqual(Image.open(shot.name).size, (300, 500))
 
+    def test_a_level_opened_from_the_exit_pop_up_runs_without_the_loops_of_the_last(self):
+        events = replay("level 14\nwait 2\nback\nlevel 14\nwait 2\n").stdout
+        self.assertEqual(events.count("stop\tcrying_baby.mp3"), 1)
+        self.assertEqual(events.count("play\tplate_Come.mp3"), 2)
+
+    def test_a_script_that_cannot_be_read_is_an_error(self):
+        for script in "no such file", ".":
+            self.assertEqual(replay("", script).returncode, 2)
+
     def test_a_bad_line_is_named(self):
         for line in "jump", "tap 1", "tap 1 2 3", "wait soon", "wait -1", "level 16":
             with self.subTest(line):

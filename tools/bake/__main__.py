@@ -53,6 +53,12 @@ def run(job, output):
         return SourceError(job.place, f"{job.files[0]}: {error}")
 
 
+def write_ledger(ledger, stamp, files):
+    draft = ledger.with_suffix(".new")
+    draft.write_text(json.dumps({"stamp": stamp, "files": files}))
+    draft.replace(ledger)
+
+
 def bake(sources, output):
     """Returns the errors."""
     output.mkdir(parents=True, exist_ok=True)
@@ -69,6 +75,10 @@ def bake(sources, output):
     stale = [job for job, key in planned
              if any(name not in present or before["files"].get(name) != key for name in job.files)]
 
+    # Should the bake be cut short, the ledger must not vouch for what it may have overwritten.
+    unfinished = {name: "unfinished" for job in stale for name in job.files}
+    write_ledger(ledger, "", wanted | unfinished)
+
     errors = []
     with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
         for done, (job, error) in enumerate(zip(stale, pool.map(lambda job: run(job, output), stale)), 1):
@@ -78,9 +88,7 @@ def bake(sources, output):
             if done % 100 == 0 or done == len(stale):
                 print(f"Baked {done} of {len(stale)}", flush=True)
 
-    draft = ledger.with_suffix(".new")
-    draft.write_text(json.dumps({"stamp": "" if errors else stamp, "files": wanted}))
-    draft.replace(ledger)
+    write_ledger(ledger, "" if errors else stamp, wanted)
     return errors
 
 

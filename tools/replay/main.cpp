@@ -91,6 +91,7 @@ void playScript(std::istream& script, const ReplayOptions& options) {
       throw UsageError("line " + std::to_string(number) + ", \"" + line + "\": " + error.what());
     }
   }
+  if (script.bad()) throw UsageError("cannot read the script");
 }
 
 void run(CommandLine words) {

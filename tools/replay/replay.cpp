@@ -27,6 +27,12 @@ Replay::Replay(const ReplayOptions& options, Watcher watcher)
 Replay::~Replay() { logSinks().event = nullptr; }
 
 void Replay::level(int number) {
+  // As after Yes in the exit pop-up: nothing stays paused, and no clip plays on.
+  open_check = false;
+  stage.resume();
+  stage.sound.stopEffects();
+  stage.sound.resumeMusic();
+
   auto scene = createLevel(number);
   if (!scene) throw UsageError("there is no level " + std::to_string(number));
   LEVELNO = number;

@@ -23,7 +23,7 @@ void Powder::bringShaker() {
 }
 
 void Powder::shake() {
-  constexpr Vec2 overBelly{472, 429};
+  constexpr Vec2 overBelly{492, 322};  // Clear of her face, also at the top of a shake.
   Sprite& tin = *shaker.inHand;
   tin.setPosition(overBelly);
   tin.run(sequence(rotateTo(0.5, 0), repeat(3, sequence(moveBy(0.5, {30, 30}), moveTo(0.5, overBelly))),

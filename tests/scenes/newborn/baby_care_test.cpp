@@ -130,12 +130,18 @@ TEST(BabyCare, CreamPickedAgainOnItsWayBackStaysInTheHand) {
 TEST(BabyCare, ATouchOnBothSocksTakesOneAndOnlyItsOwnLegWillDo) {
   Player player(level);
   playToTheSocks(player);
-  // The second sock flies home from the left, across the first.
-  player.drag({224, 108}, {124, 106});
-  player.drag({124, 106}, {497, 422 - 100});
-  player.wait(1);
-  player.down({124, 106});
+  const auto first = [&] { return player.sightings("socks_thumb_1_babyCareVosk.png").at(0).box; };
+  const auto second = [&] { return player.sightings("socks_thumb_2_babyCareVosk.png").at(0).box; };
+
+  // The second sock is let go on top of the first, and touched before it has flown off.
+  const Vec2 onBoth{124, 106};
+  player.drag({224, 108}, onBoth);
+  ASSERT_TRUE(first().contains(onBoth) && second().contains(onBoth));
+  player.down(onBoth);
   player.move({497, 422});
+  player.wait(1);
+  EXPECT_THAT(first().centre(), IsNear(497, 422));
+  EXPECT_THAT(second().centre(), IsNear(224, 108));
   player.up();
   player.wait(1);
   EXPECT_FALSE(player.sees("popup_Vosk_1.png") || player.sees("popup_Vosk_2.png"));
