@@ -4,6 +4,7 @@ namespace wrenfield::baby_eating {
 namespace {
 
 constexpr Vec2 atMouth{409, 343};
+constexpr Colour milk{255, 255, 255};
 constexpr HintPath bottleToMouth{{643, 253}, {447, 380}};
 
 }  // namespace
@@ -22,7 +23,7 @@ Step FeedingBottle::feeding() {
 void FeedingBottle::drink() {
   sound().play("button_touch_Wood.mp3");
   sucking.loop("baby_suck_milk.mp3");
-  chair.eatFor(2);
+  chair.eatFor(2, milk);
   bottle.inHand->setPosition(atMouth);
   // The empty bottle does not stay on the tray.
   bottle.flyBack(2, [this] { bottle.button->hide(); });

@@ -25,9 +25,10 @@ HighChair::HighChair(ToolBackLevel& level)
   switchMood(*baby, "normal");
 }
 
-void HighChair::eatFor(double seconds) {
+void HighChair::eatFor(double seconds, Colour food) {
   switchMood(*baby, "eating");
   level.after(seconds, [this] { switchMood(*baby, "normal"); });
+  dirt->setColour(food);
   dirt->run(fadeIn(seconds));
 }
 

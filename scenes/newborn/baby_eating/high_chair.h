@@ -10,8 +10,8 @@ class HighChair {
   explicit HighChair(ToolBackLevel& level);
 
   const Node* mouthTarget() const { return mouth; }
-  /// She eats for so long, and gets her mouth dirty.
-  void eatFor(double seconds);
+  /// She eats for so long, and gets her mouth dirty with that colour.
+  void eatFor(double seconds, Colour food);
   void offerTissue(double hintWait, Callback wiped);
 
  private:

@@ -22,6 +22,7 @@ class Jug {
   struct Places {
     Vec2 home;
     HintPath hint;
+    /// Just where the pour picture shows the jug, or it would jump.
     Vec2 tipping;
     Vec2 pourPicture;
     Vec2 burst;

@@ -18,7 +18,7 @@ constexpr FruitHalves::Fruit avocado{.files = "avacado_in_bowl_babyEatingVosk_%d
 
 constexpr Jug::Places jugPlaces{.home = {135, 310},
                                 .hint = {{161, 256}, {407, 461}},
-                                .tipping = {452, 661},
+                                .tipping = {456, 707},
                                 .pourPicture = {452, 661},
                                 .burst = overBowl,
                                 .z = beforeBowl};

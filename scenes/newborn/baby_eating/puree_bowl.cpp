@@ -64,7 +64,7 @@ void PureeBowl::offerSpoon() {
 
 void PureeBowl::feed() {
   sound().play("drink_syrup.mp3");
-  chair.eatFor(1);
+  chair.eatFor(1, served.colour);
   spoon.withdraw();
   spoon.button->setPosition({487, 429});
   spoonful->run(sequence(together(moveTo(1, {29.9, 49.1}), scaleTo(1, 0)), place(onSpoon)));

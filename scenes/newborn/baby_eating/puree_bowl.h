@@ -10,13 +10,15 @@ class PureeBowl {
   struct Puree {
     const char* inBowl;
     const char* onSpoon;
+    Colour colour;
     double arrowWait;
     /// Whether the spoon answers one more tap, to no effect, before it is cleared away.
     bool dipsOnceMore;
   };
-  static constexpr Puree apple{"apple_puree_1_babyEatingVosk.png", "spoon_apple_puree_babyEatingVosk.png", 0.4,
-                               false};
-  static constexpr Puree avocado{"avacado_1_mixtureVosk.png", "avacado_spoon_babayEatingVosk.png", 0.6, true};
+  static constexpr Puree apple{
+      "apple_puree_1_babyEatingVosk.png", "spoon_apple_puree_babyEatingVosk.png", {250, 208, 104}, 0.4, false};
+  static constexpr Puree avocado{
+      "avacado_1_mixtureVosk.png", "avacado_spoon_babayEatingVosk.png", {182, 220, 108}, 0.6, true};
 
   PureeBowl(Kitchen& kitchen, HighChair& chair);
 

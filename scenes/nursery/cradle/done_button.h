@@ -7,7 +7,8 @@ namespace wrenfield::cradle {
 /// The tick at the corner of the choice panel.
 class DoneButton {
  public:
-  explicit DoneButton(Node& level) : sprite(level.add<Sprite>("done_btn_Quenby.png", farAway)) {
+  explicit DoneButton(Node& level)
+      : sprite(level.add<Sprite>("done_btn_Quenby.png", farAway, {.anchor = foot})) {
     sprite->run(pulse(1.1, 0.6));
   }
 
@@ -25,6 +26,9 @@ class DoneButton {
   }
 
  private:
+  /// It stands on its place, and so keeps above the last thumbnail even at the height of its pulse.
+  static constexpr Vec2 foot{0.5, 0.06};
+
   Sprite* sprite;
   bool pressed = false;
 };

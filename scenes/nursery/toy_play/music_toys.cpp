@@ -14,10 +14,15 @@ void MusicToy::perform(const char* clip, double seconds) {
   endAfter(seconds);
 }
 
-Horntoy::Horntoy(NurseryLevel& level)
-    : MusicToy(level, {"horn_use_Play.png", {452, 518}, "music_Multi.plist", {484, 503}}) {}
+Horntoy::Horntoy(NurseryLevel& level, Playroom& room)
+    : MusicToy(level, {"horn_use_Play.png", {452, 518}, "music_Multi.plist", {544, 540}}), room(room) {}
 
-void Horntoy::start() { perform("air_horn.mp3", 5); }
+void Horntoy::start() {
+  constexpr double seconds = 5;
+  perform("air_horn.mp3", seconds);
+  room.blowHorn();
+  level.after(seconds, [this] { room.playFreely(); });
+}
 
 Radiotoy::Radiotoy(NurseryLevel& level)
     : MusicToy(level, {"radio_use_Play.png", {199, 299}, "music.plist", {181, 179}}) {}

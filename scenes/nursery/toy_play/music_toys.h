@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/nursery/toy_play/playroom.h"
 #include "scenes/nursery/toy_play/toy.h"
 
 namespace wrenfield::toy_play {
@@ -25,10 +26,12 @@ class MusicToy : public Toy {
 
 class Horntoy : public MusicToy {
  public:
-  explicit Horntoy(NurseryLevel& level);
+  Horntoy(NurseryLevel& level, Playroom& room);
 
  private:
   void start() override;
+
+  Playroom& room;
 };
 
 class Radiotoy : public MusicToy {

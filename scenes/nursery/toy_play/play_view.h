@@ -35,7 +35,7 @@ class PlayView : public NurseryLevel {
   Cartoy car{*this};
   Planetoy plane{*this};
   Radiotoy radio{*this};
-  Horntoy horn{*this};
+  Horntoy horn{*this, room};
   PopUp popUp{*this};
   Shapetoy sorter{*this, popUp};
   Ringtoy stacker{*this, popUp};

@@ -9,16 +9,18 @@ struct ToyPlaces {
   Vec2 home;
   Vec2 inBubble;
   Vec2 ringSpot;
+  /// The two toys nearest to the selection ring stand back from it, or its first move would reach them.
+  Vec2 anchor{0.5, 0.5};
 };
 
 constexpr ToyPlaces places[toyCount] = {
-    {{137, 264}, {663, 819}, {119, 251}},  // ring stacker
-    {{387, 446}, {656, 825}, {368, 452}},  // ball
-    {{442, 214}, {661, 828}, {424, 208}},  // car
-    {{190, 80}, {670, 817}, {178, 69}},    // plane
-    {{666, 267}, {652, 819}, {655, 260}},  // shape sorter
-    {{103, 510}, {657, 824}, {106, 456}},  // radio
-    {{316, 350}, {673, 817}, {305, 333}},  // horn
+    {{137, 264}, {663, 819}, {119, 251}},               // ring stacker
+    {{387, 446}, {656, 825}, {368, 452}},               // ball
+    {{442, 214}, {661, 828}, {424, 208}, {0.79, 0.5}},  // car
+    {{190, 80}, {670, 817}, {178, 69}},                 // plane
+    {{666, 267}, {652, 819}, {655, 260}, {0.5, 0.39}},  // shape sorter
+    {{103, 510}, {657, 824}, {106, 456}},               // radio
+    {{316, 350}, {673, 817}, {305, 333}},               // horn
 };
 
 constexpr Vec2 babyHome{579, 368};
@@ -31,11 +33,12 @@ Playroom::Playroom(Node& level) {
   whiteScreen = level.add<Sprite>("Quenby_White_Screen.png", screenCentre, {.z = 10, .scale = 5, .opacity = 0});
   baby = level.add<Skeleton>("eating_view_baby.json", babyHome, {.scale = babyHomeScale});
   baby->setTimeScale(0.5);
-  baby->play(1, "eating_normal");
+  playFreely();
   bubble = level.add<Sprite>("popup_thinking.png", {658, 797}, {.scale = 0});
   thought = level.add<Sprite>("toy_1_thinking.png", farAway, {.scale = 0});
   for (int index = 0; index < toyCount; ++index) {
-    toys[index] = level.add<Sprite>(numbered("%d_thumb_Play.png", index + 1), places[index].home, {.z = 2});
+    toys[index] = level.add<Sprite>(numbered("%d_thumb_Play.png", index + 1), places[index].home,
+                                    {.z = 2, .anchor = places[index].anchor});
   }
 }
 

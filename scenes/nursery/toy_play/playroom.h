@@ -20,6 +20,9 @@ class Playroom {
   /// Where the selection ring lands on that toy.
   static Vec2 ringSpot(int index);
 
+  void playFreely() { baby->play(1, "eating_normal"); }
+  void blowHorn() { baby->play(1, "blowing"); }
+
   void thinkOf(int index);
   /// Under a flash, the toys and the thought go and the baby comes to the middle.
   void clear();

@@ -111,6 +111,21 @@ TEST(Cradle, EveryThumbnailBringsItsOwnPicture) {
   }
 }
 
+TEST(Cradle, NoTouchIsOnBothDoneAndTheLastThumbnail) {
+  for (const auto& [icon, last] : std::map<Icon, std::string>{{cradles, "craddle_thumb_5.png"},
+                                                              {pacifiers, "pacifier_thumb_5.png"},
+                                                              {toys, "toy_thumb_5_Creadle.png"}}) {
+    Player player(level);
+    skipTo(player, icon);
+    openPanel(player, icon);
+    const auto spriteOf = [&](const std::string& file) { return player.sightings(file).at(0).sprite; };
+    for (int moment = 0; moment < 12; ++moment) {
+      player.wait(0.1);
+      ASSERT_FALSE(spriteOf("done_btn_Quenby.png")->overlaps(*spriteOf(last))) << last;
+    }
+  }
+}
+
 TEST(Cradle, NeitherTheLampNorALaterIconAnswersBeforeItsTurn) {
   Player player(level);
   skipTo(player, radio);

@@ -172,6 +172,23 @@ TEST(ToyPlay, TheRingFliesBackFromAToyThatWasNotAskedFor) {
   deliver(player);
 }
 
+TEST(ToyPlay, AFingerThatIsStillOnTheRingsPlaceDeliversNothing) {
+  // At the height of its pulse, and where a miss leaves it.
+  constexpr Vec2 upperCorners[] = {{531, 163}, {689, 163}};
+  Player player(level);
+  for (int request = 0; request < toyCount; ++request) {
+    const Toy toy = waitForRequest(player);
+    player.wait(0.3);
+    const int before = player.heard("bubble_pop.mp3");
+    player.down(ringHome);
+    for (const Vec2 corner : upperCorners) player.move(corner);
+    player.up();
+    ASSERT_EQ(player.heard("bubble_pop.mp3"), before) << toy;
+    playWith(player, deliver(player));
+    waitForRoom(player);
+  }
+}
+
 TEST(ToyPlay, NothingIsDeliveredOrHintedAtWithoutARequest) {
   Player player(level);
   const auto sweepToys = [&] {
