@@ -22,9 +22,10 @@ constexpr int fullFoam = 250;
 Algae::Algae(Workshop& shop) : shop(shop), sponge(shop, spongeKind), pipe(shop, pipeKind) {
   pipe.inHand->setAnchor({0.05, 0.97});
   for (int number = 1; const Vec2 place : places) {
-    patches.push_back({shop.level.add<Sprite>(numbered("algae-%d_carriage.png", number++), place),
-                       shop.level.add<Sprite>("sponge-bubble_carriage.png", place, {.opacity = 0}),
-                       shop.addRing(place)});
+    patches.push_back(
+        {shop.level.add<Sprite>(numbered("algae-%d_carriage.png", number++), place),
+         shop.level.add<Sprite>("sponge-bubble_carriage.png", place, {.z = depth::wet, .opacity = 0}),
+         shop.addRing(place)});
   }
 }
 

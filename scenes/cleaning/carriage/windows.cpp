@@ -25,7 +25,8 @@ Windows::Pane::Pane(Workshop& shop, Vec2 place, const std::array<Vec2, 4>& dropP
     : glassDust(shop.level.add<Sprite>("window-glass-dust-left_carriage.png", place)),
       ring(shop.addRing(place)) {
   for (const Vec2 dropPlace : dropPlaces) {
-    drops.push_back(shop.level.add<Sprite>("Water_Drop_carriage.png", dropPlace, {.opacity = 0}));
+    drops.push_back(
+        shop.level.add<Sprite>("Water_Drop_carriage.png", dropPlace, {.z = depth::wet, .opacity = 0}));
   }
 }
 

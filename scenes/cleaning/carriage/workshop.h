@@ -8,7 +8,7 @@ namespace wrenfield::carriage_repair {
 
 /// Z-orders, above the carriage and its dirt at 0.
 namespace depth {
-enum : int { popUp = 1, guide, tray, tool, newWheel, inHand, confetti, hint = 10 };
+enum : int { popUp = 1, guide, wet, tray, tool, newWheel, inHand, confetti, hint = 10 };
 }
 
 /// Where the tray and the tools wait, off the right edge.

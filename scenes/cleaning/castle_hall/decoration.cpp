@@ -7,8 +7,8 @@ constexpr int overAll = 0;
 constexpr Furnishing::Kind chandelier{.optionPictures = "hangigLight_Castle_Vosk_%d.png",
                                       .roomPictures = "candelier_%d_use_castleView_Vosk.png",
                                       .place = {405, 931},
-                                      .z = depth::fittings,
-                                      .flyingZ = depth::fittings};
+                                      .z = depth::chandelier,
+                                      .flyingZ = depth::chandelier};
 constexpr Furnishing::Kind carpet{.optionPictures = "karpet_Castle_Vosk_%d.png",
                                   .roomPictures = "carpet_%d_use_castleView_Vosk.png",
                                   .place = {239, 219},
@@ -23,13 +23,13 @@ constexpr Furnishing::Kind curtain{.optionPictures = "curtain_Castle_Vosk_%d.png
 constexpr Furnishing::Kind lamp{.optionPictures = "lamp_Castle_Vosk_%d.png",
                                 .roomPictures = "lamp_%d_use_castleView_Vosk.png",
                                 .place = {380, 626},
-                                .z = depth::fittings,
+                                .z = depth::lamp,
                                 .flyingZ = overAll};
 constexpr Furnishing::Kind pot{.optionPictures = "pot_Castle_Vosk_%d.png",
                                .roomPictures = "pot_%d_use_castleView_Vosk.png",
                                .place = {536, 528},
-                               .z = depth::fittings,
-                               .flyingZ = depth::fittings};
+                               .z = depth::pot,
+                               .flyingZ = depth::pot};
 
 constexpr struct {
   double panelX;
