@@ -121,9 +121,9 @@ void playCycle(Player& player) {
     waitForRoom(player);
     player.wait(0.7);
     EXPECT_THAT(sound().loopingClips(), IsEmpty());
-    EXPECT_THAT(picturesSeen(player),
-                testing::Each(testing::MatchesRegex("[1-7]_thumb_Play.png|ring_Play.png|play_view_bg.png|"
-                                                    "popup_thinking.png|ad-icon.png|menu.png|more-games.png|next.png")))
+    EXPECT_THAT(picturesSeen(player), testing::Each(testing::MatchesRegex(
+                                          "[1-7]_thumb_Play.png|ring_Play.png|play_view_bg.png|"
+                                          "popup_thinking.png|ad-icon.png|menu.png|more-games.png|next.png")))
         << "after " << toy;
   }
 }
