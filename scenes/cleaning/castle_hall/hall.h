@@ -6,7 +6,7 @@ namespace wrenfield::castle_hall {
 
 /// What stands in the room, from the back to the front. Tools and panels, at 0, are before it all.
 namespace depth {
-enum : int { walls = -9, options, grime, pot, lamp, chandelier, curtain, sofa, stains, carpet, table };
+enum : int { walls = -11, options, grime, pot, lamp, chandelier, curtain, sofa, stains, carpet, table };
 }
 
 /// To the right of the screen.

@@ -100,9 +100,10 @@ void WallPuzzle::fit(Piece& piece) {
   piece.onWall->show();
   ToolComplete(piece.onWall->position());
   level.praiseAfter(0.1);
-  if (++currentPiece == pieces.size()) return close();
-
+  ++currentPiece;
   layOutPanel();
+  if (currentPiece == pieces.size()) return close();
+
   pieces[currentPiece].shadow->after(0.5, show());
   level.after(0.6, [this] { offerPieces(); });
 }

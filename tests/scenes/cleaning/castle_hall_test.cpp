@@ -191,6 +191,19 @@ TEST(CastleHall, OnlyTheFirstPieceOfThePanelFitsAndNoneIsPickedWhileOneFliesBack
   EXPECT_TRUE(player.sees(picture("panel_wall_piece_6")));
 }
 
+TEST(CastleHall, ThePuzzleCoversTheRoomAndLeavesAnEmptyPanel) {
+  Player player(level);
+  cleanAndOpenPuzzle(player);
+  const auto drawn = player.game.sprites();
+  const auto place = [&](const std::string& file) {
+    return std::ranges::find(drawn, picture(file), [](const Sighting& seen) { return seen.sprite->file(); });
+  };
+  EXPECT_LT(place("table"), place("popup_panel"));
+
+  solvePuzzle(player);
+  for (int piece = 1; piece <= 9; ++piece) EXPECT_FALSE(player.sees(picture("panel_wall_piece_%d", piece)));
+}
+
 TEST(CastleHall, AChoiceCanBeChangedOnceItHasLandedAndDoneWaitsForAllFive) {
   Player player(level);
   cleanAndOpenPuzzle(player);
