@@ -27,7 +27,11 @@ std::optional<Size> sizeInHeader(const std::string& bytes) {
 PictureCache::PictureCache(const Files& files, Decoding decoding) : files(files) {
   if (decoding == Decoding::AtOnce) return;
   IMG_Init(IMG_INIT_PNG);  // Left to the first decoding, two threads might race to do it.
-  decoder = std::jthread([this](std::stop_token stop) { decodeWaiting(stop); });
+  decoder = std::jthread([this](std::stop_token stop) {
+    decodeWaiting(stop);
+    // SDL keeps its error text for each thread, and frees it by itself only in threads that it started.
+    SDL_TLSCleanup();
+  });
 }
 
 PictureRef PictureCache::load(const std::string& file) {
