@@ -59,6 +59,7 @@ void Stage::switchScenes() {
   running = std::move(next);
   running->setOnStage(true);
   pictures.dropUnused();
+  sound.forgetUnusedClips();
   report({"scene", running->name()});
 }
 

@@ -17,7 +17,9 @@ class DeviceOutput : public SoundOutput {
   explicit DeviceOutput(const Files& files) : mixer(files) {}
 
   void load(const std::string& clip) override {
-    if (!clips.contains(clip)) clips.emplace(clip, mixer.decode(clip));
+    auto loaded = clips.find(clip);
+    if (loaded == clips.end()) loaded = clips.emplace(clip, Loaded{mixer.decode(clip)}).first;
+    loaded->second.lastScene = scenes;
   }
 
   void start(EffectId id, const std::string& clip, bool looping) override {
@@ -28,7 +30,8 @@ class DeviceOutput : public SoundOutput {
     }
     channels[channel] = id;
     Mix_Volume(channel, effectsVolume);
-    Mix_PlayChannel(channel, clips.at(clip).get(), looping ? -1 : 0);
+    load(clip);
+    Mix_PlayChannel(channel, clips.at(clip).chunk.get(), looping ? -1 : 0);
   }
 
   void setPaused(EffectId id, bool paused) override { (paused ? Mix_Pause : Mix_Resume)(channelOf(id)); }
@@ -54,11 +57,32 @@ class DeviceOutput : public SoundOutput {
     Mix_Volume(-1, effectsVolume);
   }
 
+  // A scene loads its clips as it is built, before it starts, so those of the scene before are kept too.
+  void forgetUnused() override {
+    ++scenes;
+    std::erase_if(clips, [this](const auto& entry) {
+      return entry.second.lastScene < scenes - 1 && !isPlaying(entry.second.chunk.get());
+    });
+  }
+
  private:
+  struct Loaded {
+    Mixer::Clip chunk;
+    int lastScene = 0;
+  };
+
   int channelOf(EffectId id) const { return std::ranges::find(channels, id) - channels.begin(); }
+  /// Paused counts as playing.
+  bool isPlaying(const Mix_Chunk* chunk) const {
+    for (int channel = 0; channel < std::ssize(channels); ++channel) {
+      if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+    }
+    return false;
+  }
 
   Mixer mixer;
-  std::map<std::string, Mixer::Clip> clips;
+  std::map<std::string, Loaded> clips;
+  int scenes = 0;
   std::unique_ptr<Mixer::Track> track;
   std::vector<EffectId> channels;
   int effectsVolume = MIX_MAX_VOLUME;

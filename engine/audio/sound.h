@@ -41,6 +41,8 @@ class Sound {
   double effectsVolume() const { return effectsVolume_; }
 
   void endFrame();
+  /// Lets go of clips that neither this scene nor the one before has loaded or played.
+  void forgetUnusedClips() { output->forgetUnused(); }
 
  private:
   struct Effect {

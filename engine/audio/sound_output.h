@@ -32,6 +32,9 @@ class SoundOutput {
 
   /// Called once for each frame of game time.
   virtual void onFrame() {}
+  /// Called as a new scene starts. May let go of what neither it nor the scene before has loaded, as long
+  /// as it is not playing.
+  virtual void forgetUnused() {}
 };
 
 /// The sound device; without one, a warning and the silent output.

@@ -104,5 +104,27 @@ TEST_F(Clips, ARushOfShortOnesLeavesALoopItsChannelOnTheRealMixer) {
   EXPECT_THAT(warnings, IsEmpty());
 }
 
+// A clip that is read again after its file has gone is reported missing.
+TEST_F(Clips, AreForgottenTwoScenesAfterTheirLastUseButNeverWhilePlaying) {
+  borrowAsset("pop.mp3");
+  borrowAsset("shower.mp3");
+  Sound mixed(openSoundDevice(stage.files));
+  mixed.preload("pop.mp3");
+  mixed.loop("shower.mp3");
+  mixed.endFrame();
+  std::filesystem::remove(folder.path() / "pop.mp3");
+  std::filesystem::remove(folder.path() / "shower.mp3");
+
+  mixed.forgetUnusedClips();
+  mixed.preload("pop.mp3");
+  mixed.forgetUnusedClips();
+  EXPECT_THAT(warnings, IsEmpty()) << "a clip loaded for a scene, or played in the one before, is kept";
+
+  for (int scene = 0; scene < 3; ++scene) mixed.forgetUnusedClips();
+  mixed.play("shower.mp3");
+  mixed.play("pop.mp3");
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("pop.mp3")));
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "shell/game_state.h"
 #include "tests/support/walkthrough.h"
 #include "tools/bench/meters.h"
 
@@ -56,6 +57,8 @@ void drawFirstFrame() {
 LevelCost measureLevel(Player& player, const Walkthrough& walkthrough, int framesPerDrawing) {
   LevelCost cost;
   player.game.eachFrame = [] { stage().step(), stage().draw(); };
+  // As the map would, so that level 13 opens with its bath on every lap.
+  BathAndMassageViewManage = BabyBathView::Bath;
   cost.building = millisecondsOf([&] { player.game.level(walkthrough.level); });
 
   double busy = 0;
