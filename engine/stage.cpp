@@ -77,6 +77,7 @@ void Stage::draw() {
   if (!framesRunning) return;
   prepareCrossFade();
   view_->canvas().paintWindow({{}, windowSize()}, [this] { paint(); });
+  pictures.uploadAhead(view_->canvas(), std::chrono::milliseconds(2));
 }
 
 Image Stage::capture() {

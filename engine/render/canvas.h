@@ -40,6 +40,9 @@ class Canvas {
   void fillConvex(std::span<const Vec2> corners, const Transform& toCanvas, Colour colour);
   void setClip(const std::optional<Rect>& box) { clip = box; }
 
+  /// Makes the picture's texture now, so that its first drawing costs no more than any other.
+  void upload(const Picture& picture) { picture.texture(renderer); }
+
   /// How many batches the last painting took.
   int drawCalls() const { return static_cast<int>(batches.size()); }
 

@@ -99,4 +99,10 @@ SDL_Texture* Picture::texture(SDL_Renderer& renderer) const {
   return uploaded.get();
 }
 
+bool Picture::awaitsUpload() const {
+  if (uploaded) return false;
+  const std::unique_lock lock(decoding, std::try_to_lock);
+  return lock.owns_lock() && !decode;
+}
+
 }  // namespace engine

@@ -32,6 +32,8 @@ class Picture {
   const Rect& inked() const { return prepare(), inked_; }
   bool isOpaque() const { return prepare(), opaque; }
   SDL_Texture* texture(SDL_Renderer& renderer) const;
+  /// Whether texture() would have to upload pixels that are already decoded: never waits for the decoding.
+  bool awaitsUpload() const;
 
  private:
   void take(SdlHandle<SDL_Surface> surface) const;

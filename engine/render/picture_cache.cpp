@@ -27,18 +27,20 @@ std::optional<Size> sizeInHeader(const std::string& bytes) {
 PictureCache::PictureCache(const Files& files, Decoding decoding) : files(files) {
   if (decoding == Decoding::AtOnce) return;
   IMG_Init(IMG_INIT_PNG);  // Left to the first decoding, two threads might race to do it.
-  decoder = std::jthread([this](std::stop_token stop) {
-    decodeWaiting(stop);
-    // SDL keeps its error text for each thread, and frees it by itself only in threads that it started.
-    SDL_TLSCleanup();
-  });
+  for (int thread = 0; thread < decoderCount; ++thread) {
+    decoders.emplace_back([this](std::stop_token stop) {
+      decodeWaiting(stop);
+      // SDL keeps its error text for each thread, and frees it by itself only in threads that it started.
+      SDL_TLSCleanup();
+    });
+  }
 }
 
 PictureRef PictureCache::load(const std::string& file) {
   if (const auto found = loaded.find(file); found != loaded.end()) return found->second;
 
   const std::string bytes = files.readAsset(file);
-  const auto size = decoder.joinable() ? sizeInHeader(bytes) : std::nullopt;
+  const auto size = decoders.empty() ? std::nullopt : sizeInHeader(bytes);
   if (!size) return loaded[file] = std::make_shared<Picture>(file, decode(file, bytes));
 
   const auto picture = std::make_shared<Picture>(file, *size, [file, bytes] { return decode(file, bytes); });
@@ -51,23 +53,32 @@ PictureRef PictureCache::load(const std::string& file) {
 void PictureCache::decodeWaiting(std::stop_token stop) {
   std::unique_lock lock(guard);
   while (arrived.wait(lock, stop, [this] { return !waiting.empty(); }) && !stop.stop_requested()) {
-    const Picture& picture = *waiting.front();
+    const PictureRef picture = std::move(waiting.front());
+    waiting.pop_front();
     lock.unlock();
     try {
-      picture.prepare();
+      picture->prepare();
     } catch (const std::exception&) {
       lock.lock();
-      failure = std::current_exception();
+      if (!failure) failure = std::current_exception();
       return;
     }
     lock.lock();
-    waiting.pop_front();
   }
 }
 
 void PictureCache::throwFailure() {
   const std::lock_guard lock(guard);
   if (failure) std::rethrow_exception(failure);
+}
+
+void PictureCache::uploadAhead(Canvas& canvas, std::chrono::microseconds budget) {
+  const auto end = std::chrono::steady_clock::now() + budget;
+  for (const auto& [file, picture] : loaded) {
+    if (!picture->awaitsUpload()) continue;
+    canvas.upload(*picture);
+    if (std::chrono::steady_clock::now() >= end) return;
+  }
 }
 
 void PictureCache::dropUnused() {

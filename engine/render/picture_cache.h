@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/platform/files.h"
+#include "engine/render/canvas.h"
 #include "engine/render/picture.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ class PictureCache {
   PictureRef load(const std::string& file);
   void throwFailure();
   void dropUnused();
+  /// Uploads decoded pictures that have not been drawn yet, one by one until `budget` is spent, so that
+  /// showing a picture for the first time does not make a frame late. Throws as Canvas::upload() does.
+  void uploadAhead(Canvas& canvas, std::chrono::microseconds budget);
 
  private:
   void decodeWaiting(std::stop_token stop);
@@ -32,7 +36,9 @@ class PictureCache {
   std::condition_variable_any arrived;
   std::deque<PictureRef> waiting;
   std::exception_ptr failure;
-  std::jthread decoder;
+  // A screen that shows many new pictures at once waits for the slowest of them.
+  static constexpr int decoderCount = 3;
+  std::vector<std::jthread> decoders;
 };
 
 }  // namespace engine

@@ -70,6 +70,16 @@ TEST_F(Assets, APictureDecodedInTheBackgroundHasItsSizeAtOnceAndItsFaultIsStillT
   EXPECT_THAT(watch, testing::ThrowsMessage<AssetError>(HasSubstr("cut.png")));
 }
 
+TEST_F(Assets, PicturesNotYetDrawnAreUploadedAheadAtLeastOneAtATime) {
+  PictureCache cache(stage.files, PictureCache::Decoding::AtOnce);
+  const PictureRef red = cache.load("red.png"), blue = cache.load("blue.png");
+  EXPECT_TRUE(red->awaitsUpload() && blue->awaitsUpload());
+  cache.uploadAhead(stage.view()->canvas(), std::chrono::microseconds(0));
+  EXPECT_NE(red->awaitsUpload(), blue->awaitsUpload());
+  cache.uploadAhead(stage.view()->canvas(), std::chrono::seconds(1));
+  EXPECT_FALSE(red->awaitsUpload() || blue->awaitsUpload());
+}
+
 TEST_F(Assets, APictureIsDecodedByItsContent) {
   writeAsset("photo.jpg", stage.files.readAsset("red.png"));
   EXPECT_EQ(Sprite("photo.jpg").size(), (Size{20, 10}));
