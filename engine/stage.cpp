@@ -1,6 +1,7 @@
 #include "engine/stage.h"
 
 #include "engine/platform/log.h"
+#include "engine/platform/memory.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,7 @@ Stage::Stage(const HostOptions& options)
       random(options.seed),
       window(options.window) {
   current = this;
+  mapLargeBlocksApart();
 }
 
 Stage::~Stage() {
@@ -60,6 +62,7 @@ void Stage::switchScenes() {
   running->setOnStage(true);
   pictures.dropUnused();
   sound.forgetUnusedClips();
+  returnFreeMemory();
   report({"scene", running->name()});
 }
 
