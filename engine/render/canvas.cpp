@@ -96,11 +96,12 @@ void Canvas::paintTarget(const Rect& area, Size pixels, std::uint8_t backdropAlp
 
 void Canvas::drawPicture(const Picture& picture, const Rect& wanted, const Transform& toCanvas, Colour tint,
                          Light light) {
+  // Tested before the inked part is asked for, so that what is not seen never waits for its decoding.
+  if (tint.alpha == 0 || !isSeen(toCanvas(wanted))) return;
   const Rect& inked = picture.inked();
   const Rect part = wanted.within(inked);
   const Rect covered = toCanvas(part);
-  if (tint.alpha == 0 || covered.size.width == 0 || covered.size.height == 0) return;
-  if (!covered.intersects(shown)) return;
+  if (!isSeen(covered)) return;
 
   const Colour colour = vertexColour(tint, light);
   const bool opaque = picture.isOpaque() && colour.alpha == 255;
@@ -116,6 +117,10 @@ void Canvas::drawPicture(const Picture& picture, const Rect& wanted, const Trans
     addVertex(toCanvas(corners[index]), colour,
               {inside.x / inked.size.width, 1 - inside.y / inked.size.height});
   }
+}
+
+bool Canvas::isSeen(const Rect& covered) const {
+  return covered.size.width != 0 && covered.size.height != 0 && covered.intersects(shown);
 }
 
 bool Canvas::hidesEverything(const Rect& covered, const Transform& toCanvas) const {

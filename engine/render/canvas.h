@@ -62,6 +62,7 @@ class Canvas {
 
   SdlHandle<SDL_Texture> paintTexture(const Rect& area, Size pixels, const Painter& paint, Colour* readBack);
   void paintTarget(const Rect& area, Size pixels, std::uint8_t backdropAlpha, const Painter& paint);
+  bool isSeen(const Rect& covered) const;
   bool hidesEverything(const Rect& covered, const Transform& toCanvas) const;
   void use(const Picture* picture, bool blends);
   void addVertex(Vec2 point, Colour colour, Vec2 texel = {});

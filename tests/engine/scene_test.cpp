@@ -141,6 +141,19 @@ TEST_F(Drawing, ASnapshotHoldsJustItsNodesWithTheirTransparency) {
   EXPECT_EQ(image.at(3, 16).alpha, 0);
 }
 
+TEST_F(Drawing, WhatCannotBeSeenIsNotDecoded) {
+  const Picture picture("late.png", {20, 10},
+                        []() -> SdlHandle<SDL_Surface> { throw AssetError("late.png", "read"); });
+  Canvas& canvas = stage.view()->canvas();
+  const auto paint = [&](const Transform& place, Colour tint) {
+    canvas.paintWindow({{}, {100, 100}}, [&] { canvas.drawPicture(picture, {{}, {20, 10}}, place, tint); });
+  };
+  EXPECT_NO_THROW(paint({}, {255, 255, 255, 0}));
+  EXPECT_NO_THROW(paint({{0, 0}, {0, 1}, {50, 50}}, {}));
+  EXPECT_NO_THROW(paint({.origin = {5000, 50}}, {}));
+  EXPECT_THROW(paint({.origin = {50, 50}}, {}), AssetError);
+}
+
 TEST_F(Drawing, BatchesSpritesOfOnePictureAndSkipsWhatCannotBeSeen) {
   scene->add<Sprite>("half.png", {50, 50});
   scene->add<Sprite>("blue.png", {50, 50}, {.scale = 10});
