@@ -49,13 +49,11 @@ Pixel premultiplied(Pixel pixel) {
   return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
-SdlHandle<SDL_Surface> premultipliedCopy(const SDL_Surface& surface, const SDL_Rect& part) {
-  auto copy = checked(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, format));
-  for (int y = 0; y < part.h; ++y) {
-    std::ranges::transform(pixelsOf(surface).subspan((part.y + y) * surface.w + part.x, part.w),
-                           &pixelsOf(*copy)[y * part.w], premultiplied);
+void premultiply(SDL_Surface& surface, const SDL_Rect& part) {
+  for (int y = part.y; y < part.y + part.h; ++y) {
+    const auto row = pixelsOf(surface).subspan(y * surface.w + part.x, part.w);
+    std::ranges::transform(row, row.begin(), premultiplied);
   }
-  return copy;
 }
 
 }  // namespace
@@ -86,15 +84,19 @@ void Picture::take(SdlHandle<SDL_Surface> surface) const {
   opaque = std::ranges::all_of(all, [](Pixel pixel) { return alphaOf(pixel) == 255; });
 
   const bool plain = std::ranges::all_of(all, [&](Pixel pixel) { return pixel == all.front(); });
-  pixels = premultipliedCopy(*surface, plain ? SDL_Rect{0, 0, 1, 1} : part);
+  const SDL_Rect kept = plain ? SDL_Rect{0, 0, 1, 1} : part;
+  premultiply(*surface, kept);
+  pixelPart = {kept.x, kept.y, kept.w, kept.h};
+  pixels = std::move(surface);
 }
 
 SDL_Texture* Picture::texture(SDL_Renderer& renderer) const {
   if (uploaded) return uploaded.get();
   prepare();
-  uploaded.reset(SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
+  const auto [x, y, width, height] = pixelPart;
+  uploaded.reset(SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC, width, height));
   if (!uploaded) throw AssetError(name_, SDL_GetError());
-  SDL_UpdateTexture(uploaded.get(), nullptr, pixels->pixels, pixels->pitch);
+  SDL_UpdateTexture(uploaded.get(), nullptr, &pixelsOf(*pixels)[y * pixels->w + x], pixels->pitch);
   pixels.reset();
   return uploaded.get();
 }

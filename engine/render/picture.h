@@ -44,7 +44,12 @@ class Picture {
   mutable Decode decode;
   mutable Rect inked_;
   mutable bool opaque = false;
+  /// Premultiplied, until uploaded; only `pixelPart` of it is kept.
   mutable SdlHandle<SDL_Surface> pixels;
+  struct PixelPart {
+    int x, y, width, height;
+  };
+  mutable PixelPart pixelPart{};
   mutable SdlHandle<SDL_Texture> uploaded;
 };
 
