@@ -37,7 +37,7 @@ class PictureCache {
   std::deque<PictureRef> waiting;
   std::exception_ptr failure;
   // A screen that shows many new pictures at once waits for the slowest of them.
-  static constexpr int decoderCount = 3;
+  static constexpr int decoderCount = 2;
   std::vector<std::jthread> decoders;
 };
 
