@@ -30,7 +30,7 @@ class DeviceOutput : public SoundOutput {
     }
     channels[channel] = id;
     Mix_Volume(channel, effectsVolume);
-    load(clip);
+    load(clip);  // An effect paused before it began may start scenes later, after its clip was let go.
     Mix_PlayChannel(channel, clips.at(clip).chunk.get(), looping ? -1 : 0);
   }
 

@@ -14,18 +14,16 @@ namespace {
 class DriverPin : public testing::Environment {
  public:
   void SetUp() override {
-    wrenfield::TemporaryFolder folder;
-    {
-      Stage stage({.files = {folder.path(), folder.path() / "data"},
-                   .window = {.size = Size{16, 16}, .offscreen = true},
-                   .openSound = openSilentOutput,
-                   .seed = 1});
-      stage.openView("driver pin");
-      stage.replaceScene(std::make_unique<Scene>());
-      stage.step();
-      stage.capture();
-      dl_iterate_phdr(pin, nullptr);
-    }
+    const wrenfield::TemporaryFolder folder;
+    Stage stage({.files = {folder.path(), folder.path() / "data"},
+                 .window = {.size = Size{16, 16}, .offscreen = true},
+                 .openSound = openSilentOutput,
+                 .seed = 1});
+    stage.openView("driver pin");
+    stage.replaceScene(std::make_unique<Scene>());
+    stage.step();
+    stage.capture();
+    dl_iterate_phdr(pin, nullptr);
   }
 
  private:
