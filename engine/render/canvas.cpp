@@ -26,6 +26,17 @@ Colour vertexColour(Colour tint, Canvas::Light light) {
   return colour;
 }
 
+// Where texels fall on pixels one for one, the nearest texel is what filtering would give, and costs far less
+// to fetch on a renderer without a graphics card. The driver sets the mode at once, while drawing waits in a
+// queue: what is queued must be drawn first.
+void useScaleMode(SDL_Renderer& renderer, SDL_Texture& texture, SDL_ScaleMode mode) {
+  SDL_ScaleMode current{};
+  SDL_GetTextureScaleMode(&texture, &current);
+  if (current == mode) return;
+  SDL_RenderFlush(&renderer);
+  SDL_SetTextureScaleMode(&texture, mode);
+}
+
 }  // namespace
 
 std::string Image::toPng() const {
@@ -110,6 +121,7 @@ void Canvas::drawPicture(const Picture& picture, const Rect& wanted, const Trans
     vertices.clear();
   }
   use(&picture, !opaque);
+  if (!isPixelForPixel(toCanvas, covered)) batches.back().pixelForPixel = false;
   const Vec2 corners[] = {
       part.origin, {part.right(), part.bottom()}, {part.right(), part.top()}, {part.left(), part.top()}};
   for (const int index : {0, 1, 2, 0, 2, 3}) {
@@ -121,6 +133,16 @@ void Canvas::drawPicture(const Picture& picture, const Rect& wanted, const Trans
 
 bool Canvas::isSeen(const Rect& covered) const {
   return covered.size.width != 0 && covered.size.height != 0 && covered.intersects(shown);
+}
+
+bool Canvas::isPixelForPixel(const Transform& toCanvas, const Rect& covered) const {
+  const Transform toWindow = toPixels * toCanvas;
+  const auto isWhole = [](double value) { return std::abs(value - std::round(value)) < 1e-3; };
+  const auto isOne = [](double value) { return std::abs(std::abs(value) - 1) < 1e-6; };
+  const Vec2 corner = toPixels(covered.origin);
+  const Vec2 opposite = toPixels({covered.right(), covered.top()});
+  return toWindow.xAxis.y == 0 && toWindow.yAxis.x == 0 && isOne(toWindow.xAxis.x) && isOne(toWindow.yAxis.y) &&
+         isWhole(corner.x) && isWhole(corner.y) && isWhole(opposite.x) && isWhole(opposite.y);
 }
 
 bool Canvas::hidesEverything(const Rect& covered, const Transform& toCanvas) const {
@@ -160,7 +182,10 @@ void Canvas::send(const Batch& batch, const Vertex& first) {
   if (batch.clip) SDL_RenderSetClipRect(&renderer, &rounded);
 
   SDL_Texture* texture = batch.picture ? batch.picture->texture(renderer) : nullptr;
-  if (texture) SDL_SetTextureBlendMode(texture, batch.blends ? premultipliedBlending() : SDL_BLENDMODE_NONE);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, batch.blends ? premultipliedBlending() : SDL_BLENDMODE_NONE);
+    useScaleMode(renderer, *texture, batch.pixelForPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  }
   SDL_RenderGeometryRaw(&renderer, texture, &first.x, sizeof(Vertex),
                         reinterpret_cast<const SDL_Color*>(&first.colour), sizeof(Vertex), &first.u,
                         sizeof(Vertex), batch.vertexCount, nullptr, 0, 0);

@@ -57,12 +57,14 @@ class Canvas {
     const Picture* picture;  ///< Null for plain colour.
     bool blends;
     std::optional<Rect> clip;
+    bool pixelForPixel = true;  ///< Every quad is upright and unscaled, on whole pixels.
     std::size_t vertexCount = 0;
   };
 
   SdlHandle<SDL_Texture> paintTexture(const Rect& area, Size pixels, const Painter& paint, Colour* readBack);
   void paintTarget(const Rect& area, Size pixels, std::uint8_t backdropAlpha, const Painter& paint);
   bool isSeen(const Rect& covered) const;
+  bool isPixelForPixel(const Transform& toCanvas, const Rect& covered) const;
   bool hidesEverything(const Rect& covered, const Transform& toCanvas) const;
   void use(const Picture* picture, bool blends);
   void addVertex(Vec2 point, Colour colour, Vec2 texel = {});

@@ -141,6 +141,17 @@ TEST_F(Drawing, ASnapshotHoldsJustItsNodesWithTheirTransparency) {
   EXPECT_EQ(image.at(3, 16).alpha, 0);
 }
 
+TEST_F(Drawing, APictureIsSmoothWhenScaledAndSharpWhenDrawnPixelForPixel) {
+  scene->add<Sprite>("half.png", {50, 50}, {.scale = 4});
+  scene->add<Sprite>("red.png", {20, 90});
+  scene->add<Sprite>("half.png", {50, 85});
+  const Colour seam = colourAt(49, 50);
+  EXPECT_GT(seam.red, 0);
+  EXPECT_GT(seam.blue, 0);
+  EXPECT_EQ(colourAt(49, 85), red);
+  EXPECT_EQ(colourAt(50, 85), blue);
+}
+
 TEST_F(Drawing, WhatCannotBeSeenIsNotDecoded) {
   const Picture picture("late.png", {20, 10},
                         []() -> SdlHandle<SDL_Surface> { throw AssetError("late.png", "read"); });
