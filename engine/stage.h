@@ -7,6 +7,7 @@
 #include "engine/action/scheduler.h"
 #include "engine/audio/sound.h"
 #include "engine/input/input.h"
+#include "engine/platform/data_writer.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "engine/render/picture_cache.h"
@@ -36,6 +37,7 @@ class Stage {
   ~Stage();
 
   const Files files;
+  DataWriter writer{files};
   Settings settings{files};
   PictureCache pictures;
   Scheduler scheduler;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 
 namespace engine {
 
@@ -10,7 +11,18 @@ LogSinks& logSinks() {
   return sinks;
 }
 
+namespace {
+
+// Files are written on threads of their own, and may warn from there.
+std::recursive_mutex& logging() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
+}  // namespace
+
 void logDebug(std::string_view tag, std::string_view text) {
+  const std::lock_guard lock(logging());
   if (logSinks().debug) {
     logSinks().debug(tag, text);
   } else if (std::getenv("DEBUG_LOG")) {
@@ -19,6 +31,7 @@ void logDebug(std::string_view tag, std::string_view text) {
 }
 
 void warn(std::string_view text) {
+  const std::lock_guard lock(logging());
   if (logSinks().warning) {
     logSinks().warning(text);
   } else {
@@ -27,6 +40,7 @@ void warn(std::string_view text) {
 }
 
 void report(std::initializer_list<std::string_view> fields) {
+  const std::lock_guard lock(logging());
   if (logSinks().event) logSinks().event(fields);
 }
 

@@ -142,5 +142,19 @@ TEST_F(StoredSettings, AnUnwritableFolderIsOnlyAWarning) {
   EXPECT_THAT(warnings, ElementsAre(HasSubstr("settings.json")));
 }
 
+using DataFiles = BareStage;
+
+TEST_F(DataFiles, AreWrittenInTheOrderAskedAndAFailedOneOnlyWarns) {
+  std::promise<void> held;
+  stage.writer.write("photo.png", [wait = held.get_future().share()] { return wait.wait(), "first"; });
+  stage.writer.write("photo.png", [] { return "second"; });
+  stage.writer.write("other.png", []() -> std::string { throw std::runtime_error("no memory"); });
+  EXPECT_EQ(stage.files.readData("photo.png"), "");
+  held.set_value();
+  stage.writer.finish();
+  EXPECT_EQ(stage.files.readData("photo.png"), "second");
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("other.png: no memory")));
+}
+
 }  // namespace
 }  // namespace engine

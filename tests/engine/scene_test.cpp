@@ -130,6 +130,7 @@ TEST_F(Drawing, ASnapshotHoldsJustItsNodesWithTheirTransparency) {
   scene->add<Sprite>("green.png", {50, 50}, {.scale = 9});
   const Node* nodes[] = {scene->add<Sprite>("half.png", {50, 55}, {.opacity = 128, .hidden = true})};
   saveSnapshot("photo.png", {{40, 40}, {20, 20}}, nodes);
+  stage.writer.finish();
 
   const PictureRef photo = stage.pictures.load("data/photo.png");
   const Rect whole{{}, photo->size()};

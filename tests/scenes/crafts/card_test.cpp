@@ -224,6 +224,7 @@ TEST(Card, TheSecondGlueLineGrowsFromWhereTheStickTurns) {
   const auto isGlued = [&](const Rect& area) {
     saveSnapshot("line.png", area, line);
     saveSnapshot("bare.png", area, {});
+    stage().writer.finish();
     return stage().files.readData("line.png") != stage().files.readData("bare.png");
   };
   const Rect bySeal{{445, 685}, {40, 40}};

@@ -34,6 +34,7 @@ void tapCamera(Player& player) { player.tap({55, 141}); }
 std::string photograph(Player& player) {
   tapCamera(player);
   player.wait(0.5);
+  stage().writer.finish();
   return stage().files.readData("snapshot.png");
 }
 
