@@ -5,15 +5,15 @@
 namespace engine {
 
 void DataWriter::write(std::string name, std::function<std::string()> make) {
-  last = std::async(std::launch::async,
-                    [this, before = std::move(last), name = std::move(name), make = std::move(make)]() mutable {
-                      if (before.valid()) before.wait();
-                      try {
-                        files.writeData(name, make());
-                      } catch (const std::exception& error) {
-                        warn("cannot write " + name + ": " + error.what());
-                      }
-                    });
+  auto job = [this, before = std::move(last), name = std::move(name), make = std::move(make)] {
+    if (before.valid()) before.wait();
+    try {
+      files.writeData(name, make());
+    } catch (const std::exception& error) {
+      warn("cannot write " + name + ": " + error.what());
+    }
+  };
+  last = std::async(std::launch::async, std::move(job));
 }
 
 void DataWriter::finish() {
