@@ -4,10 +4,12 @@ namespace wrenfield::baby_bath {
 namespace {
 
 constexpr Vec2 nextButtonPlace{499, 956};
+constexpr const char* massageTable = "princess-baby-massage-bg_vosk.png";
+constexpr const char* babyOnTable = "massage_view_baby.json";
 
 ToolBackLevel& withBabyOnTable(ToolBackLevel& level) {
-  level.add<Sprite>("princess-baby-massage-bg_vosk.png", screenCentre);
-  addBaby(level, "massage_view_baby.json", {406, 48});
+  level.add<Sprite>(massageTable, screenCentre);
+  addBaby(level, babyOnTable, {406, 48});
   return level;
 }
 
@@ -19,7 +21,10 @@ BathView::BathView(ToolBackLevel& level, Callback leave) : level(level) {
   auto* massageButton = level.add<Sprite>("next.png", {-705, nextButtonPlace.y});
   massageButton->run(pulse(1.1));
   level.awaitTap(massageButton, std::move(leave));
-  const auto showButton = [&level, massageButton] {
+  const auto showButton = [this, &level, massageButton] {
+    // Decoded while the button waits, so that the massage's first frame need not wait for them.
+    massageAhead = {stage().pictures.load(massageTable),
+                    stage().pictures.load(std::filesystem::path(babyOnTable).replace_extension(".png"))};
     massageButton->setPosition(nextButtonPlace);
     level.steps.moveOn(1);
   };

@@ -21,6 +21,7 @@ class BathView {
   Tray tray{level};
   BubbleGel gel{level, tray};
   Washing washing{level, tray, bar};
+  std::vector<PictureRef> massageAhead;
 };
 
 /// The second half: three massages, each with its own ointment.

@@ -18,6 +18,15 @@ Bedroom::Bedroom(Node& level)
   drum->play(1, "animation");
 }
 
+void Bedroom::prepareCradles() {
+  if (!cradlesAhead.empty()) return;
+  for (int number = 1; number <= cradleCount; ++number) {
+    for (const char* part : {"craddle_%d_back.png", "craddle_%d_front.png"}) {
+      cradlesAhead.push_back(stage().pictures.load(numbered(part, number)));
+    }
+  }
+}
+
 void Bedroom::changeCradle(int number) {
   cradleBack->setPicture(numbered("craddle_%d_back.png", number));
   cradleFront->setPicture(numbered("craddle_%d_front.png", number));

@@ -4,6 +4,9 @@
 
 namespace wrenfield::cradle {
 
+/// The cradles to choose from, numbered from 1.
+inline constexpr int cradleCount = 5;
+
 /// The room, and the baby in her cradle with what lies beside her.
 class Bedroom {
  public:
@@ -11,6 +14,8 @@ class Bedroom {
 
   /// "sad", "normal", "happy" or "cry".
   void setMood(const char* animation) { baby->play(1, animation); }
+  /// Starts decoding every cradle, so that the one picked shows without a late frame.
+  void prepareCradles();
   void changeCradle(int number);
   /// Night falls, and stays.
   void switchLampOff();
@@ -25,6 +30,9 @@ class Bedroom {
   Sprite* const blanket;
   Sprite* const toy;
   Sprite* const cradleFront;
+
+ private:
+  std::vector<PictureRef> cradlesAhead;
 };
 
 }  // namespace wrenfield::cradle

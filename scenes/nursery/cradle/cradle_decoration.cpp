@@ -64,7 +64,10 @@ void Creadle_Decoration::open(Category category) {
   after(0.5, playClip(giggle));
   choices.ignorePicks();
   switch (category) {
-    case Category::Cradle: openPanel(cradleFamily); break;
+    case Category::Cradle:
+      room.prepareCradles();
+      openPanel(cradleFamily);
+      break;
     case Category::Pacifier: openPanel(pacifierFamily); break;
     case Category::Radio: playRadio(); break;
     case Category::Toys: openPanel(toyFamily); break;
