@@ -156,5 +156,12 @@ TEST_F(DataFiles, AreWrittenInTheOrderAskedAndAFailedOneOnlyWarns) {
   EXPECT_THAT(warnings, ElementsAre(HasSubstr("other.png: no memory")));
 }
 
+TEST_F(DataFiles, LetGoOfWhatTheyWereMadeOfOnceWritten) {
+  const auto pixels = std::make_shared<std::string>("pixels");
+  for (int time = 0; time < 2; ++time) stage.writer.write("photo.png", [pixels] { return *pixels; });
+  stage.writer.finish();
+  EXPECT_EQ(pixels.use_count(), 1);
+}
+
 }  // namespace
 }  // namespace engine
