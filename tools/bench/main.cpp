@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "shell/between_levels_screen.h"
 #include "shell/game_state.h"
 #include "tests/support/walkthrough.h"
 #include "tools/bench/meters.h"
@@ -57,6 +58,9 @@ void drawFirstFrame() {
 LevelCost measureLevel(Player& player, const Walkthrough& walkthrough, int framesPerDrawing) {
   LevelCost cost;
   player.game.eachFrame = [] { stage().step(), stage().draw(); };
+  // As Next would: the level before is gone by the time that this one is built.
+  stage().replaceScene(loading_screen_complete::createScene());
+  player.game.frame();
   // As the map would, so that level 13 opens with its bath on every lap.
   BathAndMassageViewManage = BabyBathView::Bath;
   cost.building = millisecondsOf([&] { player.game.level(walkthrough.level); });
