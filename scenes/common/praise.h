@@ -38,6 +38,11 @@ inline constexpr const char* gentle[] = {
 
 }  // namespace praise
 
+/// Decodes the clips as a level is built, so that none makes a frame late when it is first played.
+inline void preloadPraise(std::span<const char* const> clips) {
+  for (const char* clip : clips) sound().preload(clip);
+}
+
 /// Plays one of the clips, by chance. Nothing keeps two from overlapping.
 inline void randomSound(std::span<const char* const> clips) {
   sound().play(clips[stage().random.below(static_cast<int>(clips.size()))]);

@@ -14,7 +14,9 @@ ToolBackLevel::ToolBackLevel(const char* arrowPicture, int hintZ)
       hand(*this, "hand_pointer_Vosk.png", {.z = hintZ}),
       arrow(*this, arrowPicture, hintZ),
       arrowPicture(arrowPicture),
-      hintZ(hintZ) {}
+      hintZ(hintZ) {
+  preloadPraise(praise::usual);
+}
 
 void ToolBackLevel::offer(Tool& tool, HintPath hint, double hintWait, ToolUse use) {
   use.dragged = [this, dragged = std::move(use.dragged)](Vec2 finger) {

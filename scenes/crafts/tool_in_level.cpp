@@ -21,7 +21,9 @@ void shift(ToolInLevel::Thing thing, Vec2 by, double wait, double seconds, Ease 
 ToolInLevel::ToolInLevel(const Style& style)
     : Level({"touch_obj.mp3", "drop2.mp3", Ease::BackOut, 0.7}),
       style(style),
-      hintHand(*this, "hand.png", {.z = style.hintZ}) {}
+      hintHand(*this, "hand.png", {.z = style.hintZ}) {
+  preloadPraise(praise::usual);
+}
 
 Sprite* ToolInLevel::addWaiting(const std::string& file, Vec2 place, const Look& look) {
   return add<Sprite>(file, place + style.toWings, look);

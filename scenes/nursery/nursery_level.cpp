@@ -12,7 +12,9 @@ Action flightTo(Vec2 place) { return sequence(show(), moveTo(flightSeconds, plac
 }  // namespace
 
 NurseryLevel::NurseryLevel(const char* handPicture)
-    : Level({"touch_.mp3", "tool_fly_back copy.mp3"}), hand(*this, handPicture, {.z = 10, .scale = 0.7}) {}
+    : Level({"touch_.mp3", "tool_fly_back copy.mp3"}), hand(*this, handPicture, {.z = 10, .scale = 0.7}) {
+  preloadPraise(praise::gentle);
+}
 
 void NurseryLevel::pulseHandAt(Vec2 spot, double wait) {
   after(wait, [this, spot] { Handeffect(spot); });

@@ -30,7 +30,10 @@ DecoLevel::DecoLevel()
     : Level({.pickClip = "button_touch.mp3", .flyBackClip = "tool_back_to_place.mp3", .restSeconds = 0.6}),
       hand(*this, handPicture, {.z = hintZ}),
       arrow(*this, handPicture, hintZ),
-      hintLayer(add(std::make_unique<Hand_Indication>(), {}, {.z = panel().z() - 1})) {}
+      hintLayer(add(std::make_unique<Hand_Indication>(), {}, {.z = panel().z() - 1})) {
+  preloadPraise(praise::usual);
+  preloadPraise(stepPraise);
+}
 
 void DecoLevel::lockFor(double seconds) {
   lock();

@@ -19,6 +19,7 @@ OnTouchesLevel::OnTouchesLevel(Vec2 nextButtonPlace)
       hand(*this, "hand_pointer_princess.png", {.z = 10, .scale = 0.7}),
       nextButtonPlace(nextButtonPlace),
       hitProbe(add<Sprite>("CloseNormal.png", farAway, {.z = 10, .hidden = true})) {
+  preloadPraise(praise::gentle);
   steps.start(0.2);
 }
 

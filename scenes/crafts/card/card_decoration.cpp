@@ -1,5 +1,7 @@
 #include "scenes/crafts/card/card_decoration.h"
 
+#include "scenes/common/praise.h"
+
 namespace wrenfield::card {
 namespace {
 
@@ -14,6 +16,7 @@ constexpr const char* preloaded[] = {"button_press.mp3", "ParticleSound1.mp3", "
 
 CardDecoration::CardDecoration() : Level(cardTools) {
   for (const char* clip : preloaded) sound().preload(clip);
+  preloadPraise(praise::usual);
   seals.element().setGlobalZ(7);
   awaitTap(finalDoneButton, [this] { finish(); });
   decorating.begin([this] { bringCover(); });
