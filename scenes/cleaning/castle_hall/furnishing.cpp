@@ -13,7 +13,8 @@ Furnishing::Furnishing(ToolBackLevel& level, const Kind& kind)
       options{level.add<Sprite>(numbered(kind.optionPictures, 1), offStage, {.z = depth::options}),
               level.add<Sprite>(numbered(kind.optionPictures, 2), offStage, {.z = depth::options})},
       flying(level.add<Sprite>(numbered(kind.roomPictures, 1), offStage, {.z = kind.flyingZ})),
-      inRoom(level.add<Sprite>(numbered(kind.roomPictures, 1), kind.place, {.z = kind.z, .hidden = true})) {}
+      inRoom(level.add<Sprite>(numbered(kind.roomPictures, 1), kind.place, {.z = kind.z, .hidden = true})),
+      secondInRoom(stage().pictures.load(numbered(kind.roomPictures, 2))) {}
 
 void Furnishing::showOptions() {
   options[0]->setPosition({685, 612});

@@ -36,6 +36,8 @@ class Furnishing {
   std::array<Sprite*, 2> options;
   Sprite* flying;
   Sprite* inRoom;
+  /// The other choice's picture, decoded ahead so that a pick never waits for it.
+  PictureRef secondInRoom;
   bool chosen = false;
   bool busy = false;
 };

@@ -53,7 +53,8 @@ void WallPuzzle::open() {
   sound().play("button_touch.mp3");
   popUp->run(scaleTo(0.5, 1));
   level.after(0.2, playClip(popUpClip));
-  level.after(0.6, [this] { hall.background->setPicture("castle_hall_bg_2_castleView_Vosk.png"); });
+  mendedWall = stage().pictures.load("castle_hall_bg_2_castleView_Vosk.png");
+  level.after(0.6, [this] { hall.background->setPicture(mendedWall->name()); });
   level.after(0.7, [this] { offerPieces(); });
 }
 

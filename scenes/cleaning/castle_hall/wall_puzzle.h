@@ -38,6 +38,8 @@ class WallPuzzle {
   Sprite* wallSpot;
   Layer* popUp;
   Sprite* inHand;
+  /// Loaded as the pop-up opens, and shown as it covers the hall.
+  PictureRef mendedWall;
   std::deque<Piece> pieces;
   /// The index of the only piece that fits; those before it are on the wall.
   std::size_t currentPiece = 0;
