@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/common/tool_back_level.h"
+#include "scenes/common/tray.h"
 
 namespace wrenfield::castle_hall {
 
@@ -25,7 +26,7 @@ class Hall {
   Sprite* const background;
   Sprite* const sofa;
   ProgressBar bar;
-  Sprite* const tray;
+  Tray tray;
 
   void bringBar() { bar.slideIn({733, 512}); }
   void takeBarAway() { bar.slideOut({waitingX, 512}); }
@@ -46,11 +47,11 @@ class TrayTool : public Tool {
 
   TrayTool(Hall& hall, const Kind& kind);
 
-  void comeIn();
-  void leave();
+  void comeIn() { tray.bring(*this, place); }
+  void leave() { tray.takeAway(*this); }
 
  private:
-  Sprite* tray;
+  Tray& tray;
   Vec2 place;
 };
 

@@ -18,7 +18,7 @@ class BathView {
   ToolBackLevel& level;
   Tub tub{level};
   ProgressBar bar{level, parked(barPlace)};
-  Tray tray{level};
+  Tray tray{level, trayPlace, parkedX};
   BubbleGel gel{level, tray};
   Washing washing{level, tray, bar};
   std::vector<PictureRef> massageAhead;
@@ -32,7 +32,7 @@ class MassageView {
  private:
   // In drawing order.
   ToolBackLevel& level;
-  Tray tray{level};
+  Tray tray{level, trayPlace, parkedX};
   Cream cream{level, tray};
   HeadOil headOil{level, tray};
   HerbalOil herbalOil{level, tray};

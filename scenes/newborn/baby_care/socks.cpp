@@ -29,7 +29,7 @@ Step Socks::puttingOn() {
 }
 
 void Socks::bring() {
-  bed.tray->setZ(9);
+  bed.tray.sprite->setZ(9);
   bed.bringTray();
   for (const int side : {0, 1}) socks[side].tool.slideTo(onTray[side]);
   level.arrow.ArrowCome(overTray, 1);
@@ -75,7 +75,7 @@ void Socks::putOn(Sock& sock) {
 
 void Socks::takeTrayAway() {
   bed.takeTrayAway();
-  level.after(1, [this] { bed.tray->setZ(1); });
+  level.after(1, [this] { bed.tray.sprite->setZ(1); });
   bed.laugh();
 }
 
