@@ -23,7 +23,7 @@ Sprite* Hall::addZone(Vec2 place, double scale) {
   return level.add<Sprite>(ringPicture, place, {.scale = scale, .hidden = true});
 }
 
-TrayTool::TrayTool(Hall& hall, const Kind& kind)
+HallTool::HallTool(Hall& hall, const Kind& kind)
     : Tool{hall.level, hall.level.add<Sprite>(kind.onTray, hall.tray.waiting(kind.place)),
            hall.level.add<Sprite>(kind.inHand, offStage, {.hidden = true})},
       tray(hall.tray),

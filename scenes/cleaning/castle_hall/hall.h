@@ -36,8 +36,8 @@ class Hall {
   Sprite* addZone(Vec2 place, double scale = 1);
 };
 
-/// A tool that comes and goes on the tray.
-class TrayTool : public Tool {
+/// A tool that the hall's tray brings and takes away.
+class HallTool : public Tool {
  public:
   struct Kind {
     const char* onTray;
@@ -45,7 +45,7 @@ class TrayTool : public Tool {
     Vec2 place;
   };
 
-  TrayTool(Hall& hall, const Kind& kind);
+  HallTool(Hall& hall, const Kind& kind);
 
   void comeIn() { tray.bring(*this, place); }
   void leave() { tray.takeAway(*this); }
