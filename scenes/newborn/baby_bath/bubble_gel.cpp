@@ -98,7 +98,7 @@ void BubbleGel::squirt(Target& target) {
   const Vec2 spot = target.foam->position();
   level.burst(risingBubbles, spot + Vec2{0, 15});
   target.foam->after(1, fadeIn(0.5));
-  level.after(1, [this, spot] { level.burst(RoundParticle, spot); });
+  level.after(1, [this, spot] { level.burst(bursts::round, spot); });
   level.praiseAfter(1);
 }
 

@@ -4,6 +4,7 @@
 #include "scenes/newborn/baby_bath/ingredients.h"
 #include "scenes/newborn/baby_bath/massage_slider.h"
 #include "scenes/newborn/baby_bath/spoon.h"
+#include "scenes/newborn/baby_bath/tub.h"
 #include "scenes/newborn/baby_bath/washing.h"
 
 namespace wrenfield::baby_bath {
