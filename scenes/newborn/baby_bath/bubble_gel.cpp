@@ -31,7 +31,7 @@ BubbleGel::BubbleGel(ToolBackLevel& level, Tray& tray)
       drop(level.add<Sprite>("Bubble_Gel_Drop_Bath_View_Vosk.png", parked(onTray), {.hidden = true})),
       bottle{level, level.add<Sprite>("buble-bottle-btn_bath_vosk.png", parked(onTray)),
              level.add<Sprite>(pumpUp, parked(onTray), {.z = 21})},
-      probe(level.add<Sprite>("Back_circle_ring.png", parked(onTray), {.hidden = true})) {}
+      probe(addTarget(level, parked(onTray))) {}
 
 std::vector<BubbleGel::Target> BubbleGel::addTargets(Node& level) {
   std::vector<Target> added;

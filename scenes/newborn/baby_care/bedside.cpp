@@ -21,7 +21,7 @@ Bedside::Bedside(ToolBackLevel& level)
       baby(addBabyInBed(level)),
       bar(level, barWaiting),
       tray(level, trayPlace, waitingX),
-      mouth(level.add<Sprite>("Back_circle_ring.png", {383, 372}, {.scale = 0.4, .hidden = true})) {}
+      mouth(addTarget(level, {383, 372}, 0.4)) {}
 
 void Bedside::cry() {
   crying.loop("crying_baby.mp3");

@@ -2,6 +2,7 @@
 
 #include "scenes/common/tool_back_level.h"
 #include "scenes/common/tray.h"
+#include "scenes/newborn/target.h"
 
 namespace wrenfield::baby_care {
 

@@ -14,7 +14,7 @@ Socks::Sock::Sock(Level& level, Node& popUp, int number)
     : tool(level,
            level.add<Sprite>(numbered("socks_thumb_%d_babyCareVosk.png", number), {-350, 108}, {.z = 10})),
       onLeg(popUp.add<Sprite>(numbered("popup_Vosk_%d.png", number), onLegs[number - 1], {.hidden = true})),
-      leg(level.add<Sprite>("Back_circle_ring.png", legs[number - 1], {.hidden = true})) {}
+      leg(addTarget(level, legs[number - 1])) {}
 
 Socks::Socks(Bedside& bed)
     : bed(bed),
