@@ -23,6 +23,7 @@ namespace bursts {
 inline constexpr Burst large{"completeParticles.plist", "particals_large.mp3", 0.2, 1, 100};
 inline constexpr Burst small{"clean.plist", "particle_Small.mp3", 0.2, 1, 100};
 inline constexpr Burst halfScreen{"progressDone.plist", "particle_Small.mp3", 0.5, 1, 100};
+inline constexpr Burst round{"buttonShine.plist", "particals_large.mp3", 1.0, 1, 100};
 inline constexpr Burst cheer{"View_End.plist", "cheer.mp3", 2.0, 1, 101};
 
 // The hospital, the princess's bath and the nursery.

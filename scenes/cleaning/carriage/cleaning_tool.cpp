@@ -9,7 +9,7 @@ constexpr Vec2 jetParked{-200, 100};
 }  // namespace
 
 CleaningTool::CleaningTool(Workshop& shop, const CleaningToolKind& kind)
-    : TrayTool(shop, kind.tool),
+    : WorkshopTool(shop, kind.tool),
       kind(kind),
       jet(kind.jet ? shop.level.add<Emitter>(kind.jet, jetParked, {.z = depth::tool}) : nullptr) {}
 

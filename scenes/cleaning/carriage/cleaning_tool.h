@@ -1,12 +1,12 @@
 #pragma once
 
-#include "scenes/cleaning/carriage/tray_tool.h"
+#include "scenes/cleaning/carriage/workshop_tool.h"
 #include "scenes/common/held_clip.h"
 
 namespace wrenfield::carriage_repair {
 
 struct CleaningToolKind {
-  TrayToolKind tool;
+  WorkshopToolKind tool;
   /// What each move over a dirty part adds to the bar. It passes 98 % on the move that ends the last part.
   double percentPerStroke;
   bool topsUpBar = true;
@@ -23,7 +23,7 @@ struct CleaningToolKind {
 inline constexpr int lastTrace = 5;
 
 /// A tool that is rubbed about until the progress bar is full.
-class CleaningTool : public TrayTool {
+class CleaningTool : public WorkshopTool {
  public:
   CleaningTool(Workshop& shop, const CleaningToolKind& kind);
 

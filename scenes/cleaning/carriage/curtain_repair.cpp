@@ -27,7 +27,7 @@ CurtainRepair::CurtainRepair(Workshop& shop, const Node* doorCurtain)
       marker(closeUp.add("hint_carriage.png", offStage, {.z = 2, .hidden = true})) {
   for (const HookPlaces& place : places) {
     closeUp.add("curtain-hook_carriage.png", {place.marker.x, railY}, {.z = 1});
-    hooks.emplace_back(shop, TrayToolKind{"hook-btn_carriage.png", nullptr, {649, 135}});
+    hooks.emplace_back(shop, WorkshopToolKind{"hook-btn_carriage.png", nullptr, {649, 135}});
   }
 }
 
@@ -73,7 +73,7 @@ void CurtainRepair::fasten() {
 
   Workshop::playTrayClip();
   closeUp.close(2, done);
-  for (TrayTool& each : hooks) each.button->after(2, shrinkAway());
+  for (WorkshopTool& each : hooks) each.button->after(2, shrinkAway());
 }
 
 }  // namespace wrenfield::carriage_repair

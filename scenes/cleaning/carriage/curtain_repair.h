@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "scenes/cleaning/carriage/close_up.h"
-#include "scenes/cleaning/carriage/tray_tool.h"
+#include "scenes/cleaning/carriage/workshop_tool.h"
 
 namespace wrenfield::carriage_repair {
 
@@ -19,14 +19,14 @@ class CurtainRepair {
   void hintAtFirstHook();
   void hookIn();
   void fasten();
-  TrayTool& hook() { return hooks[fastened]; }
+  WorkshopTool& hook() { return hooks[fastened]; }
 
   Workshop& shop;
   const Node* doorCurtain;
   CloseUp closeUp;
   Sprite* curtain;
   Sprite* marker;
-  std::deque<TrayTool> hooks;
+  std::deque<WorkshopTool> hooks;
   std::size_t fastened = 0;
   Callback done;
 };

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "scenes/cleaning/carriage/close_up.h"
-#include "scenes/cleaning/carriage/tray_tool.h"
+#include "scenes/cleaning/carriage/workshop_tool.h"
 
 namespace wrenfield::carriage_repair {
 
@@ -24,7 +24,7 @@ class Spokes {
     int number;
     Sprite* spot;
     Sprite* broken;
-    TrayTool fresh;
+    WorkshopTool fresh;
   };
 
   void knockOut(Spoke& spoke);

@@ -25,7 +25,7 @@ class WheelRepair {
   Spokes spokes;
   Sprite* oldNut;
   Sprite* newNut;
-  TrayTool wrench;
+  WorkshopTool wrench;
   Callback done;
 };
 

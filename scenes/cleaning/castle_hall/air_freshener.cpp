@@ -3,7 +3,7 @@
 namespace wrenfield::castle_hall {
 namespace {
 
-constexpr TrayTool::Kind freshener{
+constexpr HallTool::Kind freshener{
     "thumb_air_freshener_spray_castleView_Vosk.png", "use_air_freshener_spray_castleView_Vosk.png", {620, 142}};
 constexpr Vec2 nozzle{12.8, 134.3};
 constexpr Vec2 scentFromNozzle{-138, -20.7};

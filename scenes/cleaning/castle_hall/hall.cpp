@@ -4,7 +4,6 @@ namespace wrenfield::castle_hall {
 namespace {
 
 constexpr Vec2 trayPlace{616, 80};
-constexpr Vec2 trayWaiting{waitingX, trayPlace.y};
 constexpr const char* ringPicture = "Ring_Indicator_Vosk_White.png";
 
 }  // namespace
@@ -14,7 +13,7 @@ Hall::Hall(ToolBackLevel& level)
       background(level.add<Sprite>("castle_hall_bg_1_castleView_Vosk.png", screenCentre, {.z = depth::walls})),
       sofa(level.add<Sprite>("sofa_castleView_Vosk.png", {245, 490}, {.z = depth::sofa})),
       bar(level, {waitingX, 512}),
-      tray(level.add<Sprite>("tray_Vosk.png", trayWaiting)) {
+      tray(level, trayPlace, waitingX) {
   level.add<Sprite>("table_castleView_Vosk.png", {245, 278}, {.z = depth::table});
 }
 
@@ -24,23 +23,12 @@ Sprite* Hall::addZone(Vec2 place, double scale) {
   return level.add<Sprite>(ringPicture, place, {.scale = scale, .hidden = true});
 }
 
-TrayTool::TrayTool(Hall& hall, const Kind& kind)
-    : Tool{hall.level, hall.level.add<Sprite>(kind.onTray, {waitingX, kind.place.y}),
+HallTool::HallTool(Hall& hall, const Kind& kind)
+    : Tool{hall.level, hall.level.add<Sprite>(kind.onTray, hall.tray.waiting(kind.place)),
            hall.level.add<Sprite>(kind.inHand, offStage, {.hidden = true})},
       tray(hall.tray),
       place(kind.place) {
   manner.restSeconds = restSeconds;
-}
-
-void TrayTool::comeIn() {
-  tray->stopActions();
-  tray->run(slide(trayPlace));
-  slideTo(place);
-}
-
-void TrayTool::leave() {
-  tray->run(slide(trayWaiting));
-  slideTo({waitingX, place.y});
 }
 
 }  // namespace wrenfield::castle_hall

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/common/tool_back_level.h"
+#include "scenes/common/tray.h"
 
 namespace wrenfield::castle_hall {
 
@@ -25,7 +26,7 @@ class Hall {
   Sprite* const background;
   Sprite* const sofa;
   ProgressBar bar;
-  Sprite* const tray;
+  Tray tray;
 
   void bringBar() { bar.slideIn({733, 512}); }
   void takeBarAway() { bar.slideOut({waitingX, 512}); }
@@ -35,8 +36,8 @@ class Hall {
   Sprite* addZone(Vec2 place, double scale = 1);
 };
 
-/// A tool that comes and goes on the tray.
-class TrayTool : public Tool {
+/// A tool that the hall's tray brings and takes away.
+class HallTool : public Tool {
  public:
   struct Kind {
     const char* onTray;
@@ -44,13 +45,13 @@ class TrayTool : public Tool {
     Vec2 place;
   };
 
-  TrayTool(Hall& hall, const Kind& kind);
+  HallTool(Hall& hall, const Kind& kind);
 
-  void comeIn();
-  void leave();
+  void comeIn() { tray.bring(*this, place); }
+  void leave() { tray.takeAway(*this); }
 
  private:
-  Sprite* tray;
+  Tray& tray;
   Vec2 place;
 };
 

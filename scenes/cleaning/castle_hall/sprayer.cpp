@@ -3,7 +3,7 @@
 namespace wrenfield::castle_hall {
 
 Sprayer::Sprayer(Hall& hall, const Kind& kind, Vec2 nozzle)
-    : TrayTool(hall, kind),
+    : HallTool(hall, kind),
       mist(inHand->add<Emitter>("SPRAY.plist", nozzle, {.hidden = true})),
       level(hall.level) {}
 

@@ -7,7 +7,7 @@
 namespace wrenfield::castle_hall {
 
 /// A tool that, once brought to its target, sprays along a course by itself.
-class Sprayer : public TrayTool {
+class Sprayer : public HallTool {
  public:
   /// `nozzle` is from the lower-left corner of the tool in hand.
   Sprayer(Hall& hall, const Kind& kind, Vec2 nozzle);

@@ -8,7 +8,7 @@ namespace wrenfield::castle_hall {
 class Wiper {
  public:
   struct Kind {
-    TrayTool::Kind tool;
+    HallTool::Kind tool;
     Dirt::Kind dirt;
     /// From the start of the step until the tool can be picked.
     double pickWait = arrival;
@@ -25,7 +25,7 @@ class Wiper {
  private:
   Hall& hall;
   Dirt dirt;
-  TrayTool tool;
+  HallTool tool;
   double pickWait;
   Emitter* bubbles = nullptr;
 };

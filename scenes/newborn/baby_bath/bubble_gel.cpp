@@ -31,7 +31,7 @@ BubbleGel::BubbleGel(ToolBackLevel& level, Tray& tray)
       drop(level.add<Sprite>("Bubble_Gel_Drop_Bath_View_Vosk.png", parked(onTray), {.hidden = true})),
       bottle{level, level.add<Sprite>("buble-bottle-btn_bath_vosk.png", parked(onTray)),
              level.add<Sprite>(pumpUp, parked(onTray), {.z = 21})},
-      probe(level.add<Sprite>("Back_circle_ring.png", parked(onTray), {.hidden = true})) {}
+      probe(addTarget(level, parked(onTray))) {}
 
 std::vector<BubbleGel::Target> BubbleGel::addTargets(Node& level) {
   std::vector<Target> added;
@@ -98,7 +98,7 @@ void BubbleGel::squirt(Target& target) {
   const Vec2 spot = target.foam->position();
   level.burst(risingBubbles, spot + Vec2{0, 15});
   target.foam->after(1, fadeIn(0.5));
-  level.after(1, [this, spot] { level.burst(RoundParticle, spot); });
+  level.after(1, [this, spot] { level.burst(bursts::round, spot); });
   level.praiseAfter(1);
 }
 

@@ -1,28 +1,20 @@
 #pragma once
 
 #include "scenes/common/tool_back_level.h"
+#include "scenes/common/tray.h"
+#include "scenes/newborn/target.h"
 
 namespace wrenfield::baby_bath {
 
 inline constexpr Vec2 barPlace{733, 512};
+inline constexpr Vec2 trayPlace{616, 80};
 
-/// Where something waits, right of the screen, before it comes in to `place`.
-constexpr Vec2 parked(Vec2 place) { return {1200, place.y}; }
+/// Where things wait, right of the screen, before they come in.
+inline constexpr double parkedX = 1200;
+constexpr Vec2 parked(Vec2 place) { return {parkedX, place.y}; }
 inline void park(Tool& tool) { tool.slideTo(parked(tool.pickupPoint)); }
 
 void addBaby(Node& level, const std::string& file, Vec2 place);
-
-/// The tray that brings the tools in from the right.
-class Tray {
- public:
-  explicit Tray(Node& level);
-
-  void bring(Tool& tool, Vec2 place);
-  void takeAway(Tool& tool);
-
- private:
-  Sprite* tray;
-};
 
 /// A short clip that starts over for as long as the work goes on.
 class WorkClip {

@@ -22,7 +22,7 @@ Stove::Stove(ToolBackLevel& level, HerbalOil& oil)
   flame = popUp->add<Sprite>("flame-_fire_babyEatingVosk.png", {203, 411}, {.hidden = true});
   knobOff = popUp->add<Sprite>("btn_off_babyEatingVosk.png", {201, 286});
   knobOn = popUp->add<Sprite>("btn_on_babyEatingVosk.png", {201, 287}, {.hidden = true});
-  burner = popUp->add<Sprite>("Back_circle_ring.png", {155, 417}, {.scale = 0.5, .hidden = true});
+  burner = addTarget(*popUp, {155, 417}, 0.5);
   standingBack = popUp->add<Sprite>(bowlBack, bowlOnStove, {.hidden = true});
   carriedBack = bowl.button->add<Sprite>(bowlBack, bowl.button->size().centre(), {.z = -1});
 }

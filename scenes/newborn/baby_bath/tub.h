@@ -4,8 +4,6 @@
 
 namespace wrenfield::baby_bath {
 
-inline constexpr Burst RoundParticle{"buttonShine.plist", "particals_large.mp3", 1.0, 1, 100};
-
 /// The baby in her tub, and the tap that fills it.
 class Tub {
  public:

@@ -4,6 +4,7 @@
 #include "scenes/newborn/baby_bath/ingredients.h"
 #include "scenes/newborn/baby_bath/massage_slider.h"
 #include "scenes/newborn/baby_bath/spoon.h"
+#include "scenes/newborn/baby_bath/tub.h"
 #include "scenes/newborn/baby_bath/washing.h"
 
 namespace wrenfield::baby_bath {
@@ -18,7 +19,7 @@ class BathView {
   ToolBackLevel& level;
   Tub tub{level};
   ProgressBar bar{level, parked(barPlace)};
-  Tray tray{level};
+  Tray tray{level, trayPlace, parkedX};
   BubbleGel gel{level, tray};
   Washing washing{level, tray, bar};
   std::vector<PictureRef> massageAhead;
@@ -32,7 +33,7 @@ class MassageView {
  private:
   // In drawing order.
   ToolBackLevel& level;
-  Tray tray{level};
+  Tray tray{level, trayPlace, parkedX};
   Cream cream{level, tray};
   HeadOil headOil{level, tray};
   HerbalOil herbalOil{level, tray};

@@ -77,7 +77,7 @@ Step Washing::rinsing() {
                   .stroke = [](Node& part, const Node& tool) { return rubIn(part, tool, 2); },
                   .percentPerStroke = 0.02758,
                   .enough = 95,
-                  .partDone = RoundParticle,
+                  .partDone = bursts::round,
                   .picked = [this] { startDripping(); },
                   .moved = [this] { thinLather(); },
                   .finished = rinsed});
@@ -91,7 +91,7 @@ Step Washing::drying() {
                   .stroke = [](Node& part, const Node& tool) { return rubAway(part, tool, 2); },
                   .percentPerStroke = 0.9 / std::size(dropPlaces),
                   .enough = 95,
-                  .partDone = RoundParticle,
+                  .partDone = bursts::round,
                   .finished = [this] { setOpacities(drops, 0); }});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/newborn/baby_bath/tub.h"
+#include "scenes/newborn/baby_bath/room.h"
 
 namespace wrenfield::baby_bath {
 

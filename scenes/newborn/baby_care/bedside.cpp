@@ -20,8 +20,8 @@ Bedside::Bedside(ToolBackLevel& level)
     : level(level),
       baby(addBabyInBed(level)),
       bar(level, barWaiting),
-      tray(level.add<Sprite>("tray_Vosk.png", {waitingX, trayPlace.y})),
-      mouth(level.add<Sprite>("Back_circle_ring.png", {383, 372}, {.scale = 0.4, .hidden = true})) {}
+      tray(level, trayPlace, waitingX),
+      mouth(addTarget(level, {383, 372}, 0.4)) {}
 
 void Bedside::cry() {
   crying.loop("crying_baby.mp3");
@@ -36,26 +36,6 @@ void Bedside::smileFor(double seconds) {
 void Bedside::laugh() {
   sound().play("babyhappysound2.mp3");
   smileFor(3);
-}
-
-void Bedside::bringTray() {
-  tray->stopActions();
-  tray->run(slide(trayPlace));
-}
-
-void Bedside::bringOnTray(Tool& tool, Vec2 place) {
-  bringTray();
-  tool.slideTo(place);
-}
-
-void Bedside::takeTrayAway() {
-  tray->stopActions();
-  tray->run(slide({waitingX, trayPlace.y}));
-}
-
-void Bedside::takeAwayWithTray(Tool& tool) {
-  takeTrayAway();
-  tool.slideTo({waitingX, tool.pickupPoint.y});
 }
 
 void Bedside::takeBarAway() { bar.slideOut(barWaiting); }

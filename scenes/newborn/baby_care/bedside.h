@@ -1,6 +1,8 @@
 #pragma once
 
 #include "scenes/common/tool_back_level.h"
+#include "scenes/common/tray.h"
+#include "scenes/newborn/target.h"
 
 namespace wrenfield::baby_care {
 
@@ -16,7 +18,7 @@ class Bedside {
   ToolBackLevel& level;
   Skeleton* const baby;
   ProgressBar bar;
-  Sprite* const tray;
+  Tray tray;
   /// Never shown: the target of the spoon and the pacifier.
   Sprite* const mouth;
 
@@ -26,10 +28,10 @@ class Bedside {
   void smileFor(double seconds);
   void laugh();
 
-  void bringTray();
-  void bringOnTray(Tool& tool, Vec2 place);
-  void takeTrayAway();
-  void takeAwayWithTray(Tool& tool);
+  void bringTray() { tray.comeIn(); }
+  void bringOnTray(Tool& tool, Vec2 place) { tray.bring(tool, place); }
+  void takeTrayAway() { tray.leave(); }
+  void takeAwayWithTray(Tool& tool) { tray.takeAway(tool); }
   void takeBarAway();
 
   /// A close-up that grows over the whole screen; it starts closed.

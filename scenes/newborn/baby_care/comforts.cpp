@@ -7,7 +7,7 @@ Comforts::Comforts(Bedside& bed)
       level(bed.level),
       teddy{level, level.add<Sprite>("teddy_thumb_babyCareVosk.png", {-202, 92}, {.z = 10}),
             level.add<Sprite>("teddy_use_babyCareVosk.png", {-202, 91}, {.z = 10})},
-      arm(level.add<Sprite>("Back_circle_ring.png", {259, 274}, {.scale = 0.4, .hidden = true})),
+      arm(addTarget(level, {259, 274}, 0.4)),
       pacifier(level, level.add<Sprite>("pacifier_babayCareVosk.png", {-202, 89}, {.z = 10})) {}
 
 Step Comforts::givingTeddy() {

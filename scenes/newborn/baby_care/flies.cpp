@@ -28,7 +28,7 @@ Flies::Flies(Bedside& bed)
       spray{level, level.add<Sprite>("spray_thumb_babyCareVosk.png", {-384, 146}),
             level.add<Sprite>("spray_use_1_babyCareVosk.png", {-384, 512})},
       cloud(spray.inHand->add<Sprite>("spray_babyCareVosk.png", {-78, 222.5}, {.hidden = true})),
-      hitProbe(level.add<Sprite>("Back_circle_ring.png", {-384, 512}, {.scale = 0.5, .hidden = true})) {}
+      hitProbe(addTarget(level, {-384, 512}, 0.5)) {}
 
 std::vector<Flies::Fly> Flies::addFlies(ToolBackLevel& level) {
   std::vector<Fly> flies;

@@ -29,7 +29,7 @@ MedicineBottles::MedicineBottles(MedicineTable& table)
       fullSpoon(level, emptySpoon.inHand),
       spoon(emptySpoon.inHand),
       powder(spoon->add<Sprite>("spoon_powder_babyCareVosk.png", onSpoon, {.scale = 0})),
-      bottleTop(level.add<Sprite>("Back_circle_ring.png", {200, 639}, {.scale = 0.4, .hidden = true})),
+      bottleTop(addTarget(level, {200, 639}, 0.4)),
       dust(level.add<Emitter>("flour.plist", {553, 542}, {.z = 9, .hidden = true})) {
   fullSpoon.pickupPoint = spoonInBottle;
 }

@@ -21,7 +21,7 @@ Rashes::Rashes(Bedside& bed)
       cream{level, level.add<Sprite>("cream_thumb_babyCareVosk.png", {-384, 97}),
             level.add<Sprite>("cream_use_babyCareVosk.png", {-384, 512})},
       blob(cream.inHand->add<Sprite>("cream_babyCareVosk.png", {18.3, 9}, {.hidden = true})),
-      hitProbe(level.add<Sprite>("Back_circle_ring.png", {-384, 512}, {.scale = 0.5, .hidden = true})) {}
+      hitProbe(addTarget(level, {-384, 512}, 0.5)) {}
 
 void Rashes::breakOut() {
   for (Rash& rash : rashes) rash.bite->after(3, fadeIn(3));

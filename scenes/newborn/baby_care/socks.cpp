@@ -14,7 +14,7 @@ Socks::Sock::Sock(Level& level, Node& popUp, int number)
     : tool(level,
            level.add<Sprite>(numbered("socks_thumb_%d_babyCareVosk.png", number), {-350, 108}, {.z = 10})),
       onLeg(popUp.add<Sprite>(numbered("popup_Vosk_%d.png", number), onLegs[number - 1], {.hidden = true})),
-      leg(level.add<Sprite>("Back_circle_ring.png", legs[number - 1], {.hidden = true})) {}
+      leg(addTarget(level, legs[number - 1])) {}
 
 Socks::Socks(Bedside& bed)
     : bed(bed),
@@ -29,7 +29,7 @@ Step Socks::puttingOn() {
 }
 
 void Socks::bring() {
-  bed.tray->setZ(9);
+  bed.tray.sprite->setZ(9);
   bed.bringTray();
   for (const int side : {0, 1}) socks[side].tool.slideTo(onTray[side]);
   level.arrow.ArrowCome(overTray, 1);
@@ -75,7 +75,7 @@ void Socks::putOn(Sock& sock) {
 
 void Socks::takeTrayAway() {
   bed.takeTrayAway();
-  level.after(1, [this] { bed.tray->setZ(1); });
+  level.after(1, [this] { bed.tray.sprite->setZ(1); });
   bed.laugh();
 }
 

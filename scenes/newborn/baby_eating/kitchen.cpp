@@ -36,10 +36,6 @@ void showAll(Pieces pieces) { std::ranges::for_each(pieces, &Node::show); }
 
 void hideAll(Pieces pieces) { std::ranges::for_each(pieces, &Node::hide); }
 
-Sprite* addTarget(Node& level, Vec2 place, double scale) {
-  return level.add<Sprite>("Back_circle_ring.png", place, {.scale = scale, .hidden = true});
-}
-
 Sprite* addKnife(Node& level) { return level.add<Sprite>("knife_babyEatin gVosk.png", parked({59, 330})); }
 
 std::vector<std::string> threeFrames(const char* pattern) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/common/tool_back_level.h"
+#include "scenes/newborn/target.h"
 
 namespace wrenfield::baby_eating {
 
@@ -37,8 +38,6 @@ void goOut(Tool& tool);
 void showAll(Pieces pieces);
 void hideAll(Pieces pieces);
 
-/// A drop target that is never shown.
-Sprite* addTarget(Node& level, Vec2 place, double scale = 1);
 /// The knife, parked.
 Sprite* addKnife(Node& level);
 /// The frames 1 to 3 of an animation.

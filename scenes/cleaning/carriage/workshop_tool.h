@@ -4,7 +4,7 @@
 
 namespace wrenfield::carriage_repair {
 
-struct TrayToolKind {
+struct WorkshopToolKind {
   std::string_view button;
   /// Null if the button itself is dragged.
   const char* inHand;
@@ -15,10 +15,10 @@ struct TrayToolKind {
   double parkedY = stand.y;
 };
 
-/// A tool that comes and goes with the tray, and cannot be picked before it has arrived.
-class TrayTool : public Tool {
+/// A tool of the workshop: it comes and goes with the tray, and cannot be picked before it has arrived.
+class WorkshopTool : public Tool {
  public:
-  TrayTool(Workshop& shop, const TrayToolKind& kind);
+  WorkshopTool(Workshop& shop, const WorkshopToolKind& kind);
 
   /// Comes with the tray, and is offered on arrival.
   void come(ToolUse use);

@@ -1,4 +1,4 @@
-#include "scenes/cleaning/carriage/tray_tool.h"
+#include "scenes/cleaning/carriage/workshop_tool.h"
 
 namespace wrenfield::carriage_repair {
 namespace {
@@ -9,7 +9,7 @@ Sprite* addInHand(Level& level, const char* file) {
 
 }  // namespace
 
-TrayTool::TrayTool(Workshop& shop, const TrayToolKind& kind)
+WorkshopTool::WorkshopTool(Workshop& shop, const WorkshopToolKind& kind)
     : Tool{shop.level,
            shop.level.add<Sprite>(std::string(kind.button), {parkedX, kind.parkedY}, {.z = depth::tool}),
            addInHand(shop.level, kind.inHand)},
@@ -18,16 +18,16 @@ TrayTool::TrayTool(Workshop& shop, const TrayToolKind& kind)
       landing(kind.landing),
       parked(button->position()) {}
 
-void TrayTool::come(ToolUse use) {
+void WorkshopTool::come(ToolUse use) {
   shop.toolCome();
   slideIn([this, use] { handOver(use); });
 }
 
-void TrayTool::slideIn(Callback arrived) {
+void WorkshopTool::slideIn(Callback arrived) {
   travelTo(landing, sequence(moveTo(0.5, stand, Ease::BackOut), std::move(arrived)));
 }
 
-void TrayTool::handOver(ToolUse use) {
+void WorkshopTool::handOver(ToolUse use) {
   use.picked = [this, picked = use.picked] {
     shop.hideHint();
     // A pick sends the button to where the tool lands, which is not always where it stands.
@@ -37,7 +37,7 @@ void TrayTool::handOver(ToolUse use) {
   offer(std::move(use));
 }
 
-void TrayTool::leave(double wait, Callback gone) {
+void WorkshopTool::leave(double wait, Callback gone) {
   withdraw();
   flyBack(wait, [this, gone] {
     if (leaving) leaving();
