@@ -3,23 +3,27 @@
 namespace wrenfield {
 
 ToolUse ToolHint::around(ToolUse use) const {
+  giveWayIn(use);
+  use.released = [hint = *this, released = std::move(use.released)] {
+    if (!hint.again || hint.again()) hint.hand.HandOneWay(hint.path, 0.5);
+    if (released) released();
+  };
+  return use;
+}
+
+void ToolHint::giveWayIn(ToolUse& use) const {
   const auto giveWay = [hint = *this] { hint.hide ? hint.hide() : hint.hand.HandHide(); };
   if (givesWay == GivesWay::AtPick) {
     use.picked = [giveWay, picked = std::move(use.picked)] {
       giveWay();
       if (picked) picked();
     };
-  } else {
-    use.dragged = [giveWay, dragged = std::move(use.dragged)](Vec2 finger) {
-      giveWay();
-      if (dragged) dragged(finger);
-    };
+    return;
   }
-  use.released = [hint = *this, released = std::move(use.released)] {
-    if (!hint.again || hint.again()) hint.hand.HandOneWay(hint.path, 0.5);
-    if (released) released();
+  use.dragged = [giveWay, dragged = std::move(use.dragged)](Vec2 finger) {
+    giveWay();
+    if (dragged) dragged(finger);
   };
-  return use;
 }
 
 void offerWithHint(Tool& tool, const ToolHint& hint, double wait, ToolUse use) {

@@ -21,6 +21,9 @@ struct ToolHint {
   /// `use` with the hint's part: the hint gives way before the use's own pick or move, and comes back
   /// before its release.
   ToolUse around(ToolUse use) const;
+
+ private:
+  void giveWayIn(ToolUse& use) const;
 };
 
 /// Offers the tool with its hint, which shows after `wait`.
