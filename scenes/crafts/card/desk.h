@@ -6,7 +6,7 @@ namespace wrenfield::card {
 
 /// From a place in a choice panel to where its contents wait while it is closed.
 inline constexpr Vec2 parked{0, -500};
-/// From a tool's place to where it waits, and where the glue stick goes.
+/// From a tool's place to where it waits.
 inline constexpr Vec2 inTheWings{2000, 0};
 /// The card takes nothing out and places no Next button of its own.
 inline constexpr ToolInLevel::Style deskStyle{.toWings = inTheWings,
@@ -31,7 +31,7 @@ class Desk {
   void trail(Vec2 from, Vec2 to);
   void particleTouch(Vec2 place);
 
-  /// Slides a tool in from the wings, and offers it with its hint once it has arrived.
+  /// Slides a tool in from the wings and offers it. Its hint shows once it has arrived.
   void toolIN(Tool& tool, HintPath hint, ToolUse use);
 
  private:
