@@ -19,25 +19,13 @@ ToolBackLevel::ToolBackLevel(const char* arrowPicture, int hintZ)
 }
 
 void ToolBackLevel::offer(Tool& tool, HintPath hint, double hintWait, ToolUse use) {
-  use.dragged = [this, dragged = std::move(use.dragged)](Vec2 finger) {
-    hand.HandHide();
-    if (dragged) dragged(finger);
-  };
-  use.released = [this, hint, released = std::move(use.released)] {
-    hand.HandOneWay(hint, 0.5);
-    if (released) released();
-  };
-  tool.offer(std::move(use));
-  hand.HandOneWay(hint, hintWait);
+  offerWithHint(tool, {hand, hint}, hintWait, std::move(use));
 }
 
 void ToolBackLevel::offerDrop(Tool& tool, HintPath hint, double hintWait, const Node* target,
                               Callback dropped) {
-  offer(tool, hint, hintWait, {.dragged = [&tool, target, dropped](Vec2) {
-          if (!tool.overlaps(*target)) return;
-          tool.withdraw();
-          dropped();
-        }});
+  const auto isOver = [&tool, target](Vec2) { return tool.overlaps(*target); };
+  offer(tool, hint, hintWait, dropWhen(tool, isOver, std::move(dropped)));
 }
 
 void ToolBackLevel::offerRub(Tool& tool, Rub rub) {

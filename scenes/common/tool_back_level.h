@@ -7,6 +7,7 @@
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/step_chain.h"
+#include "scenes/common/tool_hint.h"
 
 namespace wrenfield {
 

@@ -20,8 +20,8 @@ void shift(ToolInLevel::Thing thing, Vec2 by, double wait, double seconds, Ease 
 
 ToolInLevel::ToolInLevel(const Style& style)
     : Level({"touch_obj.mp3", "drop2.mp3", Ease::BackOut, 0.7}),
-      style(style),
-      hintHand(*this, "hand.png", {.z = style.hintZ}) {
+      hand(*this, style.handPicture, style.handLook),
+      style(style) {
   preloadPraise(praise::usual);
 }
 
@@ -60,8 +60,8 @@ void ToolInLevel::offerDrop(Tool& tool, const Node* target, Callback dropped, To
 }
 
 void ToolInLevel::handoneway1(HintPath path, double rotation) {
-  hintHand.sprite().setRotation(rotation);
-  hintHand.HandOneWayRun(path);
+  hand.sprite().setRotation(rotation);
+  hand.HandOneWayRun(path);
 }
 
 void ToolInLevel::praisedBurst(const Burst& kind, Vec2 place) {

@@ -9,8 +9,8 @@
 
 namespace wrenfield {
 
-/// What the care and the sewing level share: things that wait beside the screen and slide in and out, the
-/// hint hand, praised bursts and the cheer at the end.
+/// What the card, the care and the sewing level share: things that wait beside the screen and slide in and
+/// out, the tools' manner, the hint hand, praised bursts and the cheer at the end.
 class ToolInLevel : public Level {
  public:
   /// Where the levels differ.
@@ -20,7 +20,8 @@ class ToolInLevel : public Level {
     double arrivalSeconds;
     double departureSeconds;
     Vec2 nextButtonPlace;
-    int hintZ;
+    const char* handPicture = "hand.png";
+    Look handLook = {};
   };
 
   /// A tool takes its home along, and a pick ends its slide.
@@ -28,6 +29,7 @@ class ToolInLevel : public Level {
 
   /// The clip of the tool that is at work.
   HeldClip workClip;
+  HintHand hand;
 
   /// Adds a sprite that waits in the wings, and that `toolIN` will bring to `place`.
   Sprite* addWaiting(const std::string& file, Vec2 place, const Look& look = {});
@@ -47,7 +49,7 @@ class ToolInLevel : public Level {
 
   /// Starts a hint in place of the one before. Unturned, the fingertip is 45 left of and 45 above the path.
   void handoneway1(HintPath path, double rotation = 0);
-  void handHide() { hintHand.HandHide(); }
+  void handHide() { hand.HandHide(); }
 
   void appreciate_sound() { randomSound(praise::usual); }
   void praisedBurst(const Burst& kind, Vec2 place);
@@ -61,7 +63,6 @@ class ToolInLevel : public Level {
 
  private:
   Style style;
-  HintHand hintHand;
   const Tool* keptInHand = nullptr;
 };
 

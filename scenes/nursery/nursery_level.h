@@ -44,5 +44,9 @@ void flyCopy(Sprite& copy, const std::string& picture, Vec2 from, Vec2 to);
 /// The way that icons, panels and thumbnails appear from scale 0, and vanish again.
 inline Action popIn(double seconds = 0.3) { return scaleTo(seconds, 1, Ease::BackOut); }
 inline Action popOut() { return scaleTo(0.3, 0, Ease::BackIn); }
+/// Rocks 5° to either side and back, a second for each round, for ever.
+inline Action rocking() {
+  return forever(rotateTo(0.25, -5), rotateTo(0.25, 0), rotateTo(0.25, 5), rotateTo(0.25, 0));
+}
 
 }  // namespace wrenfield

@@ -5,8 +5,6 @@
 namespace wrenfield::card {
 namespace {
 
-constexpr ToolManner cardTools{
-    .pickClip = "touch_obj.mp3", .flyBackClip = "drop2.mp3", .flyBackEase = Ease::BackOut, .restSeconds = 0.7};
 constexpr Burst finaleBurst{
     .file = bursts::applause.file, .clip = bursts::applause.clip, .seconds = 2, .z = 20, .globalZ = 10};
 constexpr const char* preloaded[] = {"button_press.mp3", "ParticleSound1.mp3", "sparkle13.mp3", "touch_obj.mp3",
@@ -14,9 +12,8 @@ constexpr const char* preloaded[] = {"button_press.mp3", "ParticleSound1.mp3", "
 
 }  // namespace
 
-CardDecoration::CardDecoration() : Level(cardTools) {
+CardDecoration::CardDecoration() : ToolInLevel(deskStyle) {
   for (const char* clip : preloaded) sound().preload(clip);
-  preloadPraise(praise::usual);
   seals.element().setGlobalZ(7);
   awaitTap(finalDoneButton, [this] { finish(); });
   decorating.begin([this] { bringCover(); });
@@ -38,7 +35,7 @@ void CardDecoration::bringGlue() {
 }
 
 void CardDecoration::bringSeals() {
-  desk.announce();
+  announceArrival();
   seals.open(0);
 }
 

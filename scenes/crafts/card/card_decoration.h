@@ -7,7 +7,7 @@
 namespace wrenfield::card {
 
 /// Level 1: the baby-shower card is decorated, put into its envelope, glued and sealed.
-class CardDecoration : public Level {
+class CardDecoration : public ToolInLevel {
  public:
   static std::unique_ptr<Scene> createScene() { return std::make_unique<CardDecoration>(); }
 

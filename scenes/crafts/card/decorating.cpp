@@ -31,7 +31,7 @@ void Decorating::begin(Callback whenDone) {
 }
 
 void Decorating::bringTabs() {
-  desk.announce();
+  desk.level.announceArrival();
   for (int turn = 0; Sprite * tab : categoryTabs) {
     tab->after(0.3 * turn++, sequence(playClip("woosh.mp3"), moveBy(1, {tabSlide, 0}, Ease::BackOut)));
   }

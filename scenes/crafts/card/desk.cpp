@@ -1,5 +1,7 @@
 #include "scenes/crafts/card/desk.h"
 
+#include "scenes/common/tool_hint.h"
+
 namespace wrenfield::card {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr Burst touchBurst{
 
 }  // namespace
 
-Desk::Desk(Level& level) : level(level), hintHand(level, "hand_pointer_Vosk.png", {.z = 20, .globalZ = 50}) {
+Desk::Desk(ToolInLevel& level) : level(level) {
   level.add<Sprite>("card_Bg.png", screenCentre);
   optionStrip = level.add<Sprite>("popup_panel_Play.png", stripPlace + parked);
   trailParticle = level.add<Emitter>("doneParticles.plist", {356, 426}, {.z = 1, .globalZ = 8, .hidden = true});
@@ -34,12 +36,10 @@ void Desk::trail(Vec2 from, Vec2 to) {
 
 void Desk::particleTouch(Vec2 place) { level.burst(touchBurst, place); }
 
-void Desk::announce() { level.after(0.5, playClip("tool_comesin-1.mp3")); }
-
-void Desk::toolIN(Tool& tool, Vec2 place, HintPath hint) {
-  announce();
-  tool.travelTo(place, sequence(delay(0.6), moveTo(0.5, place, Ease::BackOut)));
-  hintHand.HandOneWay(hint, 1.1);
+void Desk::toolIN(Tool& tool, HintPath hint, ToolUse use) {
+  constexpr double wait = 0.6;
+  level.toolIN({&tool}, wait);
+  offerWithHint(tool, {level.hand, hint}, wait + deskStyle.arrivalSeconds, std::move(use));
 }
 
 }  // namespace wrenfield::card

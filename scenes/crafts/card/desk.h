@@ -1,7 +1,6 @@
 #pragma once
 
-#include "scenes/common/hints.h"
-#include "scenes/common/level.h"
+#include "scenes/crafts/tool_in_level.h"
 
 namespace wrenfield::card {
 
@@ -9,14 +8,18 @@ namespace wrenfield::card {
 inline constexpr Vec2 parked{0, -500};
 /// From a tool's place to where it waits.
 inline constexpr Vec2 inTheWings{2000, 0};
+/// The card takes nothing out and places no Next button of its own.
+inline constexpr ToolInLevel::Style deskStyle{.toWings = inTheWings,
+                                              .arrivalSeconds = 0.5,
+                                              .handPicture = "hand_pointer_Vosk.png",
+                                              .handLook = {.z = 20, .globalZ = 50}};
 
 /// The table that the card is made on, and what all the work on it shares.
 class Desk {
  public:
-  explicit Desk(Level& level);
+  explicit Desk(ToolInLevel& level);
 
-  Level& level;
-  HintHand hintHand;
+  ToolInLevel& level;
 
   /// Keeps tabs and options from reacting. Every lock opens at its own time, even if a later one was set.
   void lock(double seconds);
@@ -28,10 +31,8 @@ class Desk {
   void trail(Vec2 from, Vec2 to);
   void particleTouch(Vec2 place);
 
-  /// The clip that goes with everything that comes in.
-  void announce();
-  /// Slides a tool in from the wings, and then shows its hint.
-  void toolIN(Tool& tool, Vec2 place, HintPath hint);
+  /// Slides a tool in from the wings and offers it. Its hint shows once it has arrived.
+  void toolIN(Tool& tool, HintPath hint, ToolUse use);
 
  private:
   Sprite* optionStrip = nullptr;

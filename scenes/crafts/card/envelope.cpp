@@ -15,7 +15,7 @@ Envelope::Envelope(Desk& desk, Sprite& cardElement)
     : desk(desk),
       level(desk.level),
       cardElement(cardElement),
-      cover(level, level.add<Sprite>("cover_close.png", coverPlace + inTheWings)),
+      cover(level, level.addWaiting("cover_close.png", coverPlace)),
       envelopeBack(level.add<Sprite>("card1.png", {400, 652}, {.scale = 0})),
       openFlap(level.add<Sprite>("card2.png", {404, 652}, {.scale = 0})),
       closedFlap(level.add<Sprite>("card3.png", {402, 655}, {.globalZ = 5, .scale = 0})),
@@ -24,15 +24,11 @@ Envelope::Envelope(Desk& desk, Sprite& cardElement)
       hintArrow(level, "hand_pointer_Vosk.png", 20) {}
 
 void Envelope::bringCover(Callback filled) {
-  desk.toolIN(cover, coverPlace, coverHint);
-  cover.offer({.dragged =
-                   [this, filled](Vec2) {
-                     desk.hintHand.HandHide();
-                     if (!cover.overlaps(*dropTarget)) return;
-                     wrapCard();
-                     level.after(0.5, filled);
-                   },
-               .released = [this] { desk.hintHand.HandOneWay(coverHint, 0.5); }});
+  desk.toolIN(cover, coverHint, {.dragged = [this, filled](Vec2) {
+                if (!cover.overlaps(*dropTarget)) return;
+                wrapCard();
+                level.after(0.5, filled);
+              }});
 }
 
 void Envelope::wrapCard() {

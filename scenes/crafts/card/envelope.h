@@ -21,7 +21,7 @@ class Envelope {
   void closeFlap();
 
   Desk& desk;
-  Level& level;
+  ToolInLevel& level;
   Sprite& cardElement;
   Tool cover;
   Sprite* envelopeBack;

@@ -22,26 +22,21 @@ Glue::Glue(Desk& desk)
       level(desk.level),
       glueLine1(addLine(level, "glue1.png", {280, 754}, {0, 1})),
       glueLine2(addLine(level, "glue2.png", {506, 742}, {0, 0})),
-      glueStick(level, level.add<Sprite>("useStick.png", stickPlace + inTheWings, {.globalZ = 11})),
+      glueStick(level, level.addWaiting("useStick.png", stickPlace, {.globalZ = 11})),
       dropTarget(level.add<Sprite>("round_indicator_vosk.png", {200, 830}, {.hidden = true})),
       hitProbe(level.add<Sprite>("CloseNormal.png", offStage, {.hidden = true})) {}
 
 void Glue::bring(Callback applied) {
-  desk.toolIN(glueStick, stickPlace, stickHint);
-  glueStick.offer({.picked = [this] { clip.loopPaused("taka_levena.mp3"); },
-                   .dragged =
-                       [this, applied](Vec2 finger) {
-                         desk.hintHand.HandHide();
-                         hitProbe->setPosition(finger + tipFromFinger);
-                         if (!hitProbe->overlaps(*dropTarget)) return;
-                         apply();
-                         applied();
-                       },
-                   .released =
-                       [this] {
-                         clip.stop();
-                         desk.hintHand.HandOneWay(stickHint, 0.5);
-                       }});
+  desk.toolIN(glueStick, stickHint,
+              {.picked = [this] { clip.loopPaused("taka_levena.mp3"); },
+               .dragged =
+                   [this, applied](Vec2 finger) {
+                     hitProbe->setPosition(finger + tipFromFinger);
+                     if (!hitProbe->overlaps(*dropTarget)) return;
+                     apply();
+                     applied();
+                   },
+               .released = [this] { clip.stop(); }});
 }
 
 void Glue::apply() {

@@ -17,7 +17,7 @@ class Glue {
   void apply();
 
   Desk& desk;
-  Level& level;
+  ToolInLevel& level;
   Bar* glueLine1;
   Bar* glueLine2;
   Tool glueStick;

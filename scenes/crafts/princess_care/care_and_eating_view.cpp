@@ -7,7 +7,7 @@ constexpr ToolInLevel::Style careStyle{.toWings = {2000, 0},
                                        .arrivalSeconds = 0.8,
                                        .departureSeconds = 1,
                                        .nextButtonPlace = {502, 956},
-                                       .hintZ = 3};
+                                       .handLook = {.z = 3}};
 constexpr const char* preloadedClips[] = {"put_on_tray_metal.mp3", "item_gone.mp3", "ZR_Eat.mp3",
                                           "towel_sd_repair2.mp3",  "mixer.mp3",     "tapbutton.mp3",
                                           "tool_comesin-1.mp3",    "touch_obj.mp3", "drop2.mp3"};

@@ -7,7 +7,7 @@ constexpr ToolInLevel::Style sewingStyle{.toWings = {-2000, 0},
                                          .arrivalSeconds = 0.5,
                                          .departureSeconds = 0.5,
                                          .nextButtonPlace = {499, 956},
-                                         .hintZ = 1};
+                                         .handLook = {.z = 1}};
 constexpr const char* preloadedClips[] = {"pop_up_open.mp3",
                                           "item_gone.mp3",
                                           "tool_comesin-1.mp3",

@@ -30,14 +30,12 @@ Step FruitHalves::adding(const Node* newTarget, const Node* newFront, Node* newO
 
 void FruitHalves::offer(int index) {
   const auto dragged = [this, index](Vec2) {
-    level.hand.HandHide();
     halves[index].button->setZ(vesselFront->z() + 1);
     if (halves[index].overlaps(*target)) put(index);
   };
-  const auto released = [this] {
-    if (placed == 0) level.hand.HandOneWay(fruit.hint, 0.5);
-  };
-  halves[index].offer({.dragged = dragged, .released = released});
+  // Both halves share the hint, which ends with the first one put in.
+  const ToolHint hint{.hand = level.hand, .path = fruit.hint, .again = [this] { return placed == 0; }};
+  halves[index].offer(hint.around({.dragged = dragged}));
 }
 
 void FruitHalves::put(int index) {

@@ -47,9 +47,7 @@ void Toys::bring(Choice choice) {
   toy->after(flightSeconds, show());
 }
 
-void Toys::rock() {
-  toy->run(forever(rotateTo(0.25, -5), rotateTo(0.25, 0), rotateTo(0.25, 5), rotateTo(0.25, 0)));
-}
+void Toys::rock() { toy->run(rocking()); }
 
 void Toys::beatDrum() {
   roomSound.loopInPlaceOfMusic("drumsound.mp3");

@@ -15,7 +15,8 @@ void PlayView::randomPopUp() {
   } else if (requestCount == toyCount) {
     completeCycle();
   } else {
-    nextDraw.once(0.001);
+    // A retry comes a frame later: starting the pulse at each would hold the ring swollen.
+    return nextDraw.once(0.001);
   }
   ring.beckon();
 }

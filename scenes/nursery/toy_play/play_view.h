@@ -30,15 +30,16 @@ class PlayView : public NurseryLevel {
 
   // In drawing order.
   Playroom room{*this};
-  SelectionRing ring{*this};
+  HitProbe probe{*this};
+  SelectionRing ring{*this, probe};
   Balltoy ball{*this};
   Cartoy car{*this};
   Planetoy plane{*this};
   Radiotoy radio{*this};
   Horntoy horn{*this, room};
   PopUp popUp{*this};
-  Shapetoy sorter{*this, popUp};
-  Ringtoy stacker{*this, popUp};
+  Shapetoy sorter{*this, popUp, probe};
+  Ringtoy stacker{*this, popUp, probe};
 
   /// In the playroom's order.
   const std::array<Toy*, toyCount> toys{&stacker, &ball, &car, &plane, &sorter, &radio, &horn};

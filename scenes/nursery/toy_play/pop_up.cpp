@@ -20,9 +20,12 @@ void PopUp::open() {
   for (Sprite* part : {backdrop, board, panel}) part->run(sequence(show(), popIn(0.5)));
 }
 
-void PopUp::close(double boardWait, double backdropWait) {
-  for (Sprite* part : {board, panel}) part->after(boardWait, sequence(scaleTo(0.5, 0, Ease::BackOut), hide()));
-  backdrop->after(backdropWait, sequence(playClip(clip), hide()));
+void PopUp::close(const std::vector<Sprite*>& pieces, const Closing& closing) {
+  for (Sprite* piece : pieces) piece->after(closing.piecesWait, hide());
+  for (Sprite* part : {board, panel}) {
+    part->after(closing.boardWait, sequence(scaleTo(0.5, 0, Ease::BackOut), hide()));
+  }
+  backdrop->after(closing.backdropWait, sequence(playClip(clip), hide()));
 }
 
 }  // namespace wrenfield::toy_play

@@ -9,12 +9,20 @@ class PopUp {
  public:
   /// Of the pop-up and of all that lies on it.
   static constexpr int z = 4;
+  /// How a piece that lies on the pop-up waits for its game.
+  static constexpr Look piece{.z = z, .hidden = true};
+
+  /// When, from the end of a game, its pieces hide, the board and the panel shrink and the backdrop goes.
+  struct Closing {
+    double piecesWait;
+    double boardWait;
+    double backdropWait;
+  };
 
   explicit PopUp(Node& level);
 
   void open();
-  /// The board and the panel shrink after one wait, and the backdrop goes after the other.
-  void close(double boardWait, double backdropWait);
+  void close(const std::vector<Sprite*>& pieces, const Closing& closing);
 
  private:
   Sprite* backdrop;

@@ -1,7 +1,5 @@
 #include "scenes/nursery/toy_play/ring_stacker.h"
 
-#include "scenes/nursery/toy_play/landing.h"
-
 namespace wrenfield::toy_play {
 namespace {
 
@@ -13,15 +11,17 @@ constexpr Vec2 nextPlace{546, 137};
 constexpr Vec2 queue{2000, 137};
 constexpr Vec2 pegTip{378, 750};
 constexpr Rect zone{pegTip, {100, 100}};
-constexpr Look putAway{.z = PopUp::z, .hidden = true};
 
 }  // namespace
 
-Ringtoy::Ringtoy(NurseryLevel& level, PopUp& popUp)
-    : Toy(level), popUp(popUp), stand(level.add<Sprite>("ring_stand_Play.png", {382, 541}, putAway)) {
+Ringtoy::Ringtoy(NurseryLevel& level, PopUp& popUp, HitProbe& probe)
+    : Toy(level),
+      popUp(popUp),
+      probe(probe),
+      stand(level.add<Sprite>("ring_stand_Play.png", {382, 541}, PopUp::piece)) {
   for (int number = 1; number <= ringCount; ++number) {
-    auto* button = level.add<Sprite>(numbered("ring_%d_thumb_Play.png", number), queue, putAway);
-    auto* ring = level.add<Sprite>(numbered("ring_%d_Play.png", number), queue, putAway);
+    auto* button = level.add<Sprite>(numbered("ring_%d_thumb_Play.png", number), queue, PopUp::piece);
+    auto* ring = level.add<Sprite>(numbered("ring_%d_Play.png", number), queue, PopUp::piece);
     rings.emplace_back(level, button, ring);
   }
 }
@@ -58,7 +58,7 @@ void Ringtoy::offerNext() {
     ring.inHand->setZ(PopUp::z);
   };
   const auto drag = [this](Vec2 finger) {
-    if (reaches(finger, zone)) stack();
+    if (probe.reaches(finger, zone)) stack();
   };
   ring.offer({.picked = pick, .dragged = drag});
 }
@@ -82,9 +82,9 @@ void Ringtoy::moveUp(int index, Vec2 place) {
 }
 
 void Ringtoy::finish() {
-  stand->after(2.2, hide());
-  for (Tool& ring : rings) ring.inHand->after(2.2, hide());
-  popUp.close(2.3, 2.8);
+  std::vector<Sprite*> pieces{stand};
+  for (Tool& ring : rings) pieces.push_back(ring.inHand);
+  popUp.close(pieces, {.piecesWait = 2.2, .boardWait = 2.3, .backdropWait = 2.8});
   endAfter(3.3);
 }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "scenes/nursery/toy_play/landing.h"
 #include "scenes/nursery/toy_play/pop_up.h"
 #include "scenes/nursery/toy_play/toy.h"
 
@@ -10,7 +11,7 @@ namespace wrenfield::toy_play {
 /// Eight rings go onto a peg, the largest first. The panel shows the one that is due and the one after it.
 class Ringtoy : public Toy {
  public:
-  Ringtoy(NurseryLevel& level, PopUp& popUp);
+  Ringtoy(NurseryLevel& level, PopUp& popUp, HitProbe& probe);
 
  private:
   void start() override;
@@ -22,6 +23,7 @@ class Ringtoy : public Toy {
   void finish();
 
   PopUp& popUp;
+  HitProbe& probe;
   Sprite* stand;
   std::deque<Tool> rings;
   int doneCount = 0;

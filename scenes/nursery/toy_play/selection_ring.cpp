@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "scenes/nursery/toy_play/landing.h"
-
 namespace wrenfield::toy_play {
 namespace {
 
@@ -13,8 +11,8 @@ constexpr int overToys = 3;
 
 }  // namespace
 
-SelectionRing::SelectionRing(NurseryLevel& level)
-    : level(level), ring(level, level.add<Sprite>("ring_Play.png", home, {.z = overToys})) {
+SelectionRing::SelectionRing(NurseryLevel& level, HitProbe& probe)
+    : level(level), probe(probe), ring(level, level.add<Sprite>("ring_Play.png", home, {.z = overToys})) {
   ring.pickupPoint = afterMiss;
   ring.offer({.picked = [this] { pick(); },
               .dragged = [this](Vec2 finger) { drag(finger); },
@@ -43,7 +41,7 @@ void SelectionRing::pick() {
 }
 
 void SelectionRing::drag(Vec2 finger) {
-  if (!waiting || !reaches(finger, waiting->toy->box())) return;
+  if (!waiting || !probe.reaches(finger, waiting->toy->box())) return;
   const Request met = *std::exchange(waiting, std::nullopt);
   // A request that came while the ring was in hand has its hint still running.
   level.hand.HandHide();

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "scenes/nursery/nursery_level.h"
+#include "scenes/nursery/toy_play/landing.h"
 
 namespace wrenfield::toy_play {
 
 /// The hoop that the player drags onto the toy that the baby asks for.
 class SelectionRing {
  public:
-  explicit SelectionRing(NurseryLevel& level);
+  SelectionRing(NurseryLevel& level, HitProbe& probe);
 
   /// Hints at `toy`. When the ring reaches it, it hops onto `spot` and cannot be picked until comeBack().
   /// Without a request the ring can be carried about, but lands nowhere.
@@ -33,6 +34,7 @@ class SelectionRing {
   void hint();
 
   NurseryLevel& level;
+  HitProbe& probe;
   Tool ring;
   std::optional<Request> waiting;
   ActionId pulsing = 0;

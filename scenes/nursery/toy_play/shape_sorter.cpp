@@ -1,7 +1,5 @@
 #include "scenes/nursery/toy_play/shape_sorter.h"
 
-#include "scenes/nursery/toy_play/landing.h"
-
 namespace wrenfield::toy_play {
 namespace {
 
@@ -17,9 +15,7 @@ constexpr ShapePlaces places[] = {
     {{461, 136}, {231, 700}, {232, 698}},
     {{644, 138}, {236, 449}, {237, 459}},
 };
-constexpr Size targetSize{86.4, 86.4};
 constexpr double restSeconds = 0.6;
-constexpr Look putAway{.z = PopUp::z, .hidden = true};
 
 void growIn(Node& node) {
   node.stopActions();
@@ -27,15 +23,14 @@ void growIn(Node& node) {
   node.after(0.7, sequence(show(), popIn(0.5)));
 }
 
-Action rock() { return forever(rotateTo(0.25, -5), rotateTo(0.25, 0), rotateTo(0.25, 5), rotateTo(0.25, 0)); }
-
 }  // namespace
 
-Shapetoy::Shapetoy(NurseryLevel& level, PopUp& popUp) : Toy(level), popUp(popUp) {
+Shapetoy::Shapetoy(NurseryLevel& level, PopUp& popUp, HitProbe& probe)
+    : Toy(level), popUp(popUp), probe(probe) {
   const auto addAll = [&](const char* files, Vec2 ShapePlaces::*place) {
     std::vector<Sprite*> added;
     for (int index = 0; index < shapeCount; ++index) {
-      added.push_back(level.add<Sprite>(numbered(files, index + 1), places[index].*place, putAway));
+      added.push_back(level.add<Sprite>(numbered(files, index + 1), places[index].*place, PopUp::piece));
     }
     return added;
   };
@@ -43,6 +38,9 @@ Shapetoy::Shapetoy(NurseryLevel& level, PopUp& popUp) : Toy(level), popUp(popUp)
   const auto buttons = addAll("panel_thumb_%d_Play.png", &ShapePlaces::button);
   const auto pieces = addAll("shape_%d_Play.png", &ShapePlaces::button);
   for (int index = 0; index < shapeCount; ++index) shapes.emplace_back(level, buttons[index], pieces[index]);
+  for (const ShapePlaces& place : places) {
+    targets.push_back(level.add<Sprite>(hitPicture, place.target, {.z = 10, .scale = 1.2, .hidden = true}));
+  }
 }
 
 void Shapetoy::start() {
@@ -52,7 +50,7 @@ void Shapetoy::start() {
     unplaced.push_back(index);
     growIn(*shadows[index]);
     growIn(*shape.button);
-    shape.button->after(1.5, rock());
+    shape.button->after(1.5, rocking());
     // The shape in hand passes over those already placed.
     shape.offer({.picked = [&shape] { shape.inHand->setZ(PopUp::z); },
                  .dragged = [this, index](Vec2 finger) { drag(index, finger); },
@@ -61,7 +59,7 @@ void Shapetoy::start() {
 }
 
 void Shapetoy::drag(int index, Vec2 finger) {
-  if (!reaches(finger, Rect::around(places[index].target, targetSize))) return;
+  if (!probe.reaches(finger, targets[index]->box())) return;
   std::erase(unplaced, index);
   land(shapes[index], places[index].shadow, 100);
   level.after(restSeconds, [this] { level.randomSound(); });
@@ -77,9 +75,9 @@ void Shapetoy::rest() {
 }
 
 void Shapetoy::finish() {
-  for (Sprite* shadow : shadows) shadow->after(1, hide());
-  for (Tool& shape : shapes) shape.inHand->after(1, hide());
-  popUp.close(1.3, 1.8);
+  std::vector<Sprite*> pieces = shadows;
+  for (Tool& shape : shapes) pieces.push_back(shape.inHand);
+  popUp.close(pieces, {.piecesWait = 1, .boardWait = 1.3, .backdropWait = 1.8});
   endAfter(2.8);
 }
 

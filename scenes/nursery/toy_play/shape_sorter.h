@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "scenes/nursery/toy_play/landing.h"
 #include "scenes/nursery/toy_play/pop_up.h"
 #include "scenes/nursery/toy_play/toy.h"
 
@@ -10,7 +11,7 @@ namespace wrenfield::toy_play {
 /// Four shapes go into their own holes, in any order.
 class Shapetoy : public Toy {
  public:
-  Shapetoy(NurseryLevel& level, PopUp& popUp);
+  Shapetoy(NurseryLevel& level, PopUp& popUp, HitProbe& probe);
 
  private:
   static constexpr int shapeCount = 4;
@@ -22,7 +23,9 @@ class Shapetoy : public Toy {
   void finish();
 
   PopUp& popUp;
+  HitProbe& probe;
   std::vector<Sprite*> shadows;
+  std::vector<Sprite*> targets;
   std::deque<Tool> shapes;
   /// The indices of the shapes that are still to be placed.
   std::vector<int> unplaced;

@@ -58,25 +58,14 @@ Step Kitchen::stepOf(Tool& tool, ToolUse use, std::vector<Sprite*> stand, double
 }
 
 void Kitchen::offer(Tool& tool, HintPath hint, double wait, ToolUse use) {
-  use.picked = [this, picked = std::move(use.picked)] {
-    level.hideHand();
-    if (picked) picked();
-  };
-  use.released = [this, hint, released = std::move(use.released)] {
-    if (released) released();
-    level.hand.HandOneWay(hint, 0.5);
-  };
-  tool.offer(std::move(use));
-  level.hand.HandOneWay(hint, wait);
+  offerWithHint(tool, {level.hand, hint, ToolHint::GivesWay::AtPick, [this] { level.hideHand(); }}, wait,
+                std::move(use));
   level.lockFor(wait + 0.1);
 }
 
 ToolUse Kitchen::dropping(Tool& tool, Vec2 tip, Callback dropped) {
-  return {.dragged = [this, &tool, tip, dropped](Vec2 finger) {
-    if (!isOverBowl(finger + tip)) return;
-    tool.withdraw();
-    dropped();
-  }};
+  const auto isOver = [this, tip](Vec2 finger) { return isOverBowl(finger + tip); };
+  return dropWhen(tool, isOver, std::move(dropped));
 }
 
 bool Kitchen::isOverBowl(Vec2 point) {

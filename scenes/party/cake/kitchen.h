@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/common/step_chain.h"
+#include "scenes/common/tool_hint.h"
 #include "scenes/party/deco_level.h"
 
 namespace wrenfield::cake {

@@ -160,6 +160,24 @@ TEST(ToyPlay, NextComesAfterTheSeventhToyAndEveryToyCanBePlayedAgain) {
   EXPECT_THAT(sound().loopingClips(), IsEmpty());
 }
 
+TEST(ToyPlay, TheRingPulsesOnWhileTheNextCycleWaitsForItsToys) {
+  Player player(level);
+  playCycle(player);
+  player.waitUntil("the cheer", [&] { return player.heard("Claping.mp3") == 1; });
+  // The toys are free again 5 s after the cheer; until then every draw is retried.
+  player.wait(3.1);
+  double smallest = 2;
+  double largest = 0;
+  for (double waited = 0; waited < 1.8; waited += 1.0 / 60) {
+    const double scale = player.sightings("ring_Play.png").at(0).sprite->scale().x;
+    smallest = std::min(smallest, scale);
+    largest = std::max(largest, scale);
+    player.wait(1.0 / 60);
+  }
+  EXPECT_GT(largest, 1.09);
+  EXPECT_LT(smallest, 1.01);
+}
+
 TEST(ToyPlay, TheRingFliesBackFromAToyThatWasNotAskedFor) {
   Player player(level);
   const Toy wrong = waitForRequest(player) == Radio ? Plane : Radio;
