@@ -23,6 +23,17 @@ void ProbeTool::pick() {
 void ProbeTool::aim(Vec2 finger) {
   level.hand.HandHide();
   probe->setPosition(finger + use.probeFromFinger);
+  if (!hitTargets()) return;
+
+  if (use.afterHits) use.afterHits();
+  if (std::ranges::all_of(done, std::identity{})) {
+    use.finished();
+  } else {
+    level.after(use.offerAgainAfter, [this] { tool.offerAgain(); });
+  }
+}
+
+bool ProbeTool::hitTargets() {
   bool hit = false;
   for (std::size_t n = 0; n < targets.size(); ++n) {
     if (done[n] || !probe->overlaps(*targets[n].spot)) continue;
@@ -31,14 +42,7 @@ void ProbeTool::aim(Vec2 finger) {
     tool.withdraw();
     use.hit(n);
   }
-  if (!hit) return;
-
-  if (use.afterHits) use.afterHits();
-  if (std::ranges::all_of(done, std::identity{})) {
-    use.finished();
-  } else {
-    level.after(use.offerAgainAfter, [this] { tool.offerAgain(); });
-  }
+  return hit;
 }
 
 void ProbeTool::release() {

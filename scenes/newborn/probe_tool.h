@@ -31,17 +31,19 @@ class ProbeTool {
     /// After the targets of one move are done.
     Callback afterHits = {};
     Callback released = {};
+    /// When the last target is done.
     Callback finished;
   };
 
   ProbeTool(ToolBackLevel& level, Tool& tool, Sprite* probe, std::vector<Target> targets);
 
   void offer(Use newUse);
-  bool isDone(std::size_t target) const { return done[target]; }
 
  private:
   void pick();
   void aim(Vec2 finger);
+  /// Whether the probe met any target not yet done.
+  bool hitTargets();
   void release();
 
   ToolBackLevel& level;
