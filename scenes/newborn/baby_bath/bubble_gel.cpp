@@ -31,7 +31,8 @@ BubbleGel::BubbleGel(ToolBackLevel& level, Tray& tray)
       drop(level.add<Sprite>("Bubble_Gel_Drop_Bath_View_Vosk.png", parked(onTray), {.hidden = true})),
       bottle{level, level.add<Sprite>("buble-bottle-btn_bath_vosk.png", parked(onTray)),
              level.add<Sprite>(pumpUp, parked(onTray), {.z = 21})},
-      probe(addTarget(level, parked(onTray))) {}
+      probe(addTarget(level, parked(onTray))),
+      gel(level, bottle, probe, probeTargets()) {}
 
 std::vector<BubbleGel::Target> BubbleGel::addTargets(Node& level) {
   std::vector<Target> added;
@@ -42,52 +43,30 @@ std::vector<BubbleGel::Target> BubbleGel::addTargets(Node& level) {
   return added;
 }
 
+std::vector<ProbeTool::Target> BubbleGel::probeTargets() {
+  std::vector<ProbeTool::Target> probed;
+  for (Target& target : targets) probed.push_back({target.foam, &target.ring});
+  return probed;
+}
+
 Step BubbleGel::squirting() {
   return {.come = [this] { bring(); }, .back = [this] { tray.takeAway(bottle); }};
 }
 
 void BubbleGel::bring() {
   tray.bring(bottle, onTray);
-  bottle.offer({.picked = [this] { pick(); },
-                .dragged = [this](Vec2 finger) { aim(finger); },
-                .released = [this] { release(); }});
-  level.hand.HandOneWay(hint, 1);
+  gel.offer({.probeFromFinger = nozzle,
+             .offerAgainAfter = 2,
+             .hint = hint,
+             .picked = [this] { bottle.inHand->setPicture(pumpUp); },
+             .hit = [this](std::size_t target) { squirt(targets[target]); },
+             .finished = [this] { level.steps.finish(3.5); }});
 }
 
-void BubbleGel::pick() {
-  bottle.inHand->setPicture(pumpUp);
-  for (Target& target : targets) {
-    if (!target.done) target.ring.RingIndicatorCome(target.foam->position());
-  }
-}
-
-void BubbleGel::aim(Vec2 finger) {
-  level.hand.HandHide();
-  probe->setPosition(finger + nozzle);
-  for (Target& target : targets) {
-    if (!target.done && probe->overlaps(*target.foam)) squirt(target);
-  }
-  if (bottle.isInHand()) return;
-
-  if (std::ranges::all_of(targets, &Target::done)) {
-    level.steps.finish(3.5);
-  } else {
-    level.after(2, [this] { bottle.offerAgain(); });
-  }
-}
-
-void BubbleGel::release() {
-  for (Target& target : targets) target.ring.RingIndicatorHide();
-  if (std::ranges::none_of(targets, &Target::done)) level.hand.HandOneWay(hint, 0.5);
-}
-
-void BubbleGel::squirt(Target& target) {
-  target.done = true;
-  target.ring.RingIndicatorHide();
+void BubbleGel::squirt(const Target& target) {
   sound().play("button_touch_Wood.mp3");
   level.after(0.2, playClip("JQ_Bottle_Open.mp3"));
 
-  bottle.withdraw();
   bottle.inHand->setPicture(pumpDown);
   bottle.inHand->setPosition(target.bottlePlace);
   bottle.flyBack(1.5);

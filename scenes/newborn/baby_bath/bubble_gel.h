@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/newborn/baby_bath/tub.h"
+#include "scenes/newborn/probe_tool.h"
 
 namespace wrenfield::baby_bath {
 
@@ -18,15 +19,12 @@ class BubbleGel {
     Vec2 bottlePlace;
     Vec2 dropStart;
     Vec2 dropEnd;
-    bool done = false;
   };
 
   static std::vector<Target> addTargets(Node& level);
+  std::vector<ProbeTool::Target> probeTargets();
   void bring();
-  void pick();
-  void aim(Vec2 finger);
-  void release();
-  void squirt(Target& target);
+  void squirt(const Target& target);
 
   ToolBackLevel& level;
   Tray& tray;
@@ -34,6 +32,7 @@ class BubbleGel {
   Sprite* drop;
   Tool bottle;
   Sprite* probe;
+  ProbeTool gel;
 };
 
 }  // namespace wrenfield::baby_bath

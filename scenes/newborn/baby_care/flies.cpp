@@ -28,7 +28,8 @@ Flies::Flies(Bedside& bed)
       spray{level, level.add<Sprite>("spray_thumb_babyCareVosk.png", {-384, 146}),
             level.add<Sprite>("spray_use_1_babyCareVosk.png", {-384, 512})},
       cloud(spray.inHand->add<Sprite>("spray_babyCareVosk.png", {-78, 222.5}, {.hidden = true})),
-      hitProbe(addTarget(level, {-384, 512}, 0.5)) {}
+      hitProbe(addTarget(level, {-384, 512}, 0.5)),
+      nozzle(level, spray, hitProbe, probeTargets()) {}
 
 std::vector<Flies::Fly> Flies::addFlies(ToolBackLevel& level) {
   std::vector<Fly> flies;
@@ -39,6 +40,12 @@ std::vector<Flies::Fly> Flies::addFlies(ToolBackLevel& level) {
     flies.push_back({fly, home, level.makeArrow()});
   }
   return flies;
+}
+
+std::vector<ProbeTool::Target> Flies::probeTargets() const {
+  std::vector<ProbeTool::Target> probed;
+  for (const Fly& fly : flies) probed.push_back({fly.sprite});
+  return probed;
 }
 
 Step Flies::spraying(Callback arriving) {
@@ -63,34 +70,16 @@ void Flies::swarm() {
 
 void Flies::bringSpray() {
   bed.bringOnTray(spray, {160, 146});
-  spray.offer({.picked = [this] { hiss.loopPaused("spray_vosk.mp3"); },
-               .dragged = [this](Vec2 finger) { aim(finger); },
-               .released = [this] { hiss.stop(); }});
-}
-
-void Flies::aim(Vec2 finger) {
-  hitProbe->setPosition(finger + cloudFromFinger);
-  bool hit = false;
-  for (Fly& fly : flies) {
-    if (fly.caught || !hitProbe->overlaps(*fly.sprite)) continue;
-    catchFly(fly);
-    hit = true;
-  }
-  if (!hit) return;
-
-  squirt();
-  if (std::ranges::all_of(flies, &Fly::caught)) {
-    hiss.stop();
-    buzz.stop();
-    bed.laugh();
-    level.steps.finish(1.5);
-  } else {
-    level.after(1, [this] { spray.offerAgain(); });
-  }
+  nozzle.offer({.probeFromFinger = cloudFromFinger,
+                .offerAgainAfter = 1,
+                .picked = [this] { hiss.loopPaused("spray_vosk.mp3"); },
+                .hit = [this](std::size_t fly) { catchFly(flies[fly]); },
+                .afterHits = [this] { squirt(); },
+                .released = [this] { hiss.stop(); },
+                .finished = [this] { allCaught(); }});
 }
 
 void Flies::catchFly(Fly& fly) {
-  fly.caught = true;
   fly.arrow.ArrowHide();
   sound().play("fly_catch.mp3");
   level.GenralParticleSmall(fly.sprite->position());
@@ -102,7 +91,6 @@ void Flies::catchFly(Fly& fly) {
 }
 
 void Flies::squirt() {
-  spray.withdraw();
   hiss.resume();
   spray.inHand->setPicture("spray_use_2_babyCareVosk.png");
   cloud->show();
@@ -112,6 +100,13 @@ void Flies::squirt() {
     hiss.stop();
     spray.inHand->setPicture("spray_use_1_babyCareVosk.png");
   });
+}
+
+void Flies::allCaught() {
+  hiss.stop();
+  buzz.stop();
+  bed.laugh();
+  level.steps.finish(1.5);
 }
 
 }  // namespace wrenfield::baby_care

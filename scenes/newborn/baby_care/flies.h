@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/newborn/baby_care/bedside.h"
+#include "scenes/newborn/probe_tool.h"
 
 namespace wrenfield::baby_care {
 
@@ -17,15 +18,15 @@ class Flies {
     Sprite* sprite;
     Vec2 home;
     HintArrow arrow;
-    bool caught = false;
   };
 
   static std::vector<Fly> addFlies(ToolBackLevel& level);
+  std::vector<ProbeTool::Target> probeTargets() const;
   void swarm();
   void bringSpray();
-  void aim(Vec2 finger);
   void catchFly(Fly& fly);
   void squirt();
+  void allCaught();
 
   Bedside& bed;
   ToolBackLevel& level;
@@ -33,6 +34,7 @@ class Flies {
   Tool spray;
   Sprite* cloud;
   Sprite* hitProbe;
+  ProbeTool nozzle;
   HeldClip buzz;
   HeldClip hiss;
 };

@@ -10,8 +10,7 @@ constexpr Vec2 spoonWaiting{-232, 490};
 constexpr Vec2 spoonInBottle{224, 625};
 constexpr Vec2 onSpoon{10.6, 41.1};
 constexpr HintPath spoonToBottle{{227, 455}, {235, 605}};
-constexpr int inBottle = 6;
-constexpr int beforeBottle = 8;
+constexpr SpoonDepth inBottle{.inVessel = 6, .carried = 8};
 
 }  // namespace
 
@@ -24,13 +23,15 @@ MedicineBottles::MedicineBottles(MedicineTable& table)
     : table(table),
       level(table.level),
       bottles{Bottle(level, 1, "cap_babyCareVosk_23.png"), Bottle(level, 2, "cap_babyCareVosk_77.png")},
-      emptySpoon{level, level.add<Sprite>("spoon_thumb_babyCareVosk.png", spoonWaiting, {.z = beforeBottle}),
-                 level.add<Sprite>("spoon_use_babyCareVosk.png", {-585, 613}, {.z = beforeBottle})},
+      emptySpoon{level,
+                 level.add<Sprite>("spoon_thumb_babyCareVosk.png", spoonWaiting, {.z = inBottle.carried}),
+                 level.add<Sprite>("spoon_use_babyCareVosk.png", {-585, 613}, {.z = inBottle.carried})},
       fullSpoon(level, emptySpoon.inHand),
       spoon(emptySpoon.inHand),
       powder(spoon->add<Sprite>("spoon_powder_babyCareVosk.png", onSpoon, {.scale = 0})),
       bottleTop(addTarget(level, {200, 639}, 0.4)),
-      dust(level.add<Emitter>("flour.plist", {553, 542}, {.z = 9, .hidden = true})) {
+      dust(level.add<Emitter>("flour.plist", {553, 542}, {.z = 9, .hidden = true})),
+      carried(level, fullSpoon, inBottle) {
   fullSpoon.pickupPoint = spoonInBottle;
 }
 
@@ -56,24 +57,15 @@ void MedicineBottles::bring(Bottle& bottle) {
 }
 
 void MedicineBottles::scoop(Bottle& bottle) {
-  spoon->setZ(inBottle);
+  spoon->setZ(inBottle.inVessel);
   spoon->setPosition(spoonInBottle);
   spoon->run(dip([this] { powder->setScale(1); }));
   level.after(1.5, [this, &bottle] {
     level.GenralParticleSmall(bottleTop->position());
-    offerFullSpoon(bottle);
+    carried.offer({.target = table.bowlFront, .hint = jarToBowl, .hintWait = 0.5, .alsoPickedBy = bottle.front},
+                  [this, &bottle] { pour(bottle); });
   });
   level.praiseAfter(1.5);
-}
-
-void MedicineBottles::offerFullSpoon(Bottle& bottle) {
-  const auto dragged = [this, &bottle](Vec2) {
-    spoon->setZ(beforeBottle);
-    if (spoon->overlaps(*table.bowlFront)) pour(bottle);
-  };
-  const auto released = [this] { fullSpoon.flyBack(0, [this] { spoon->setZ(inBottle); }); };
-  level.offer(fullSpoon, jarToBowl, 0.5,
-              {.dragged = dragged, .released = released, .alsoPickedBy = bottle.front});
 }
 
 void MedicineBottles::pour(Bottle& bottle) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "scenes/newborn/baby_care/medicine_table.h"
+#include "scenes/newborn/carried_spoon.h"
 
 namespace wrenfield::baby_care {
 
@@ -26,7 +27,6 @@ class MedicineBottles {
 
   void bring(Bottle& bottle);
   void scoop(Bottle& bottle);
-  void offerFullSpoon(Bottle& bottle);
   void pour(Bottle& bottle);
   void takeAway(Bottle& bottle);
 
@@ -39,6 +39,7 @@ class MedicineBottles {
   Sprite* powder;
   Sprite* bottleTop;
   Emitter* dust;
+  CarriedSpoon carried;
 };
 
 }  // namespace wrenfield::baby_care

@@ -21,7 +21,8 @@ Rashes::Rashes(Bedside& bed)
       cream{level, level.add<Sprite>("cream_thumb_babyCareVosk.png", {-384, 97}),
             level.add<Sprite>("cream_use_babyCareVosk.png", {-384, 512})},
       blob(cream.inHand->add<Sprite>("cream_babyCareVosk.png", {18.3, 9}, {.hidden = true})),
-      hitProbe(addTarget(level, {-384, 512}, 0.5)) {}
+      hitProbe(addTarget(level, {-384, 512}, 0.5)),
+      tube(level, cream, hitProbe, {{rashes[0].bite, &rashes[0].ring}, {rashes[1].bite, &rashes[1].ring}}) {}
 
 void Rashes::breakOut() {
   for (Rash& rash : rashes) rash.bite->after(3, fadeIn(3));
@@ -33,41 +34,21 @@ Step Rashes::creaming() {
 
 void Rashes::bringCream() {
   bed.bringOnTray(cream, {164, 97});
-  level.hand.HandOneWay(trayToRash, 1);
-  cream.offer({.picked = [this] { ringRashes(); },
-               .dragged = [this](Vec2 finger) { aim(finger); },
-               .released = [this] { letGo(); }});
+  tube.offer({.probeFromFinger = nozzleFromFinger,
+              .offerAgainAfter = 1.2,
+              .hint = trayToRash,
+              .hit = [this](std::size_t rash) { soothe(rashes[rash]); },
+              .finished =
+                  [this] {
+                    bed.laugh();
+                    level.steps.finish(1.5);
+                  }});
 }
 
-void Rashes::ringRashes() {
-  for (Rash& rash : rashes) {
-    if (!rash.creamed) rash.ring.RingIndicatorCome(rash.bite->position());
-  }
-}
-
-void Rashes::aim(Vec2 finger) {
-  level.hand.HandHide();
-  hitProbe->setPosition(finger + nozzleFromFinger);
-  for (Rash& rash : rashes) {
-    if (!rash.creamed && hitProbe->overlaps(*rash.bite)) soothe(rash);
-  }
-  if (cream.isInHand()) return;
-
-  if (std::ranges::all_of(rashes, &Rash::creamed)) {
-    bed.laugh();
-    level.steps.finish(1.5);
-  } else {
-    level.after(1.2, [this] { cream.offerAgain(); });
-  }
-}
-
-void Rashes::soothe(Rash& rash) {
-  rash.creamed = true;
-  rash.ring.RingIndicatorHide();
+void Rashes::soothe(const Rash& rash) {
   sound().play("cream_squeez.mp3");
   blob->run(sequence(show(), delay(1), hide()));
 
-  cream.withdraw();
   cream.inHand->setPosition(rash.tubePlace);
   cream.inHand->run(sequence(scaleTo(0.5, 0.9), scaleTo(0.5, 1)));
   cream.flyBack(1.1);
@@ -75,11 +56,6 @@ void Rashes::soothe(Rash& rash) {
   for (Sprite* mark : {rash.bite, rash.dab}) mark->after(0.5, sequence(show(), delay(1), fadeOut(0.5)));
   level.after(1.2, [this, place = rash.bite->position()] { level.GenralParticleSmall(place); });
   level.praiseAfter(1.2);
-}
-
-void Rashes::letGo() {
-  for (Rash& rash : rashes) rash.ring.RingIndicatorHide();
-  if (std::ranges::none_of(rashes, &Rash::creamed)) level.hand.HandOneWay(trayToRash, 0.5);
 }
 
 }  // namespace wrenfield::baby_care

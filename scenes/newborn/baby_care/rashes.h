@@ -3,6 +3,7 @@
 #include <array>
 
 #include "scenes/newborn/baby_care/bedside.h"
+#include "scenes/newborn/probe_tool.h"
 
 namespace wrenfield::baby_care {
 
@@ -23,14 +24,10 @@ class Rashes {
     Sprite* dab;
     Vec2 tubePlace;
     TargetRing ring;
-    bool creamed = false;
   };
 
   void bringCream();
-  void ringRashes();
-  void aim(Vec2 finger);
-  void soothe(Rash& rash);
-  void letGo();
+  void soothe(const Rash& rash);
 
   Bedside& bed;
   ToolBackLevel& level;
@@ -38,6 +35,7 @@ class Rashes {
   Tool cream;
   Sprite* blob;
   Sprite* hitProbe;
+  ProbeTool tube;
 };
 
 }  // namespace wrenfield::baby_care

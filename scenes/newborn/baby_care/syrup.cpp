@@ -4,11 +4,13 @@ namespace wrenfield::baby_care {
 namespace {
 
 constexpr Vec2 bowlWaiting{-384, 124};
-constexpr Vec2 onSpoon{36.3, 30.8};
-constexpr Vec2 overSpoon{251, 215};
-constexpr HintPath spoonToMouth{{286, 145}, {418, 339}};
-constexpr int inBowl = 2;
-constexpr int beforeBowl = 4;
+constexpr SpoonFeeding::Places spoonPlaces{.inBowl = {214, 155},
+                                           .depth = {.inVessel = 2, .carried = 4},
+                                           .onSpoon = {36.3, 30.8},
+                                           .swallowed = {19.5, 49.7},
+                                           .atMouth = {451, 375},
+                                           .arrow = {251, 215},
+                                           .toMouth = {{286, 145}, {418, 339}}};
 
 }  // namespace
 
@@ -17,8 +19,7 @@ Syrup::Syrup(Bedside& bed)
       level(bed.level),
       bowlBack(level.add<Sprite>("bowl_back_babyCareVosk.png", bowlWaiting, {.scale = 0.7})),
       honey(level.add<Sprite>("honey_in_bowl_babyCareVosk.png", bowlWaiting, {.scale = 0.7, .hidden = true})),
-      spoon(level, level.add<Sprite>("spoon_2_babyCareVosk.png", {214, 155}, {.z = inBowl, .hidden = true})),
-      spoonful(spoon.button->add<Sprite>("syrup_babyCareVosk.png", onSpoon, {.scale = 0})),
+      spoon(level, "spoon_2_babyCareVosk.png", "syrup_babyCareVosk.png", spoonPlaces, bed.mouth),
       bowlFront(level.add<Sprite>("bowl_front_babyCareVosk.png", bowlWaiting, {.z = 3, .scale = 0.7})) {}
 
 void Syrup::moveBowl(Vec2 place) {
@@ -40,53 +41,25 @@ Step Syrup::fetchingBowl(Layer& medicinePopUp) {
 
 void Syrup::serve() {
   honey->show();
-  spoon.button->show();
+  spoon.tool.button->show();
 }
 
 Step Syrup::feeding() {
-  return {.come = [this] { askForDip(1); }, .back = [this] { takeAway(); }, .comesQuietly = true};
-}
-
-void Syrup::askForDip(double arrowWait) {
-  level.askForTap(spoon.button, overSpoon, arrowWait, [this] { dipSpoon(); });
-}
-
-void Syrup::dipSpoon() {
-  sound().play("button_touch.mp3");
-  spoon.button->run(dip([this] { spoonful->setScale(1); }));
-  level.after(2, [this] { offerSpoon(); });
-}
-
-void Syrup::offerSpoon() {
-  const auto dragged = [this](Vec2) {
-    spoon.button->setZ(beforeBowl);
-    if (spoon.overlaps(*bed.mouth)) feed();
+  const auto come = [this] {
+    spoon.feed({.spoonfuls = 2,
+                .arrowWait = 1,
+                .eating = [this] { bed.smileFor(2); },
+                .eaten =
+                    [this] {
+                      bed.laugh();
+                      level.steps.finish(1.5);
+                    }});
   };
-  const auto released = [this] { spoon.flyBack(0, [this] { spoon.button->setZ(inBowl); }); };
-  level.offer(spoon, spoonToMouth, 0, {.dragged = dragged, .released = released});
-}
-
-void Syrup::feed() {
-  const bool last = ++spoonfulsFed == 2;
-  sound().play("drink_syrup.mp3");
-  spoon.withdraw();
-  spoon.button->setPosition({451, 375});
-  spoonful->run(sequence(together(moveTo(1, {19.5, 49.7}), scaleTo(1, 0)), place(onSpoon)));
-  spoon.flyBack(1, [this, last] {
-    spoon.button->setZ(inBowl);
-    if (!last) askForDip(0);
-  });
-
-  bed.smileFor(2);
-  level.after(1.2, [this] { level.GenralParticleSmall(bed.mouth->position()); });
-  level.praiseAfter(1.3);
-  if (!last) return;
-  bed.laugh();
-  level.steps.finish(1.5);
+  return {.come = come, .back = [this] { takeAway(); }, .comesQuietly = true};
 }
 
 void Syrup::takeAway() {
-  bed.takeAwayWithTray(spoon);
+  bed.takeAwayWithTray(spoon.tool);
   moveBowl({-350, 124});
 }
 

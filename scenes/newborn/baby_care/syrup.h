@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/newborn/baby_care/bedside.h"
+#include "scenes/newborn/spoon_feeding.h"
 
 namespace wrenfield::baby_care {
 
@@ -16,20 +17,14 @@ class Syrup {
 
  private:
   void moveBowl(Vec2 place);
-  void askForDip(double arrowWait);
-  void dipSpoon();
-  void offerSpoon();
-  void feed();
   void takeAway();
 
   Bedside& bed;
   ToolBackLevel& level;
   Sprite* bowlBack;
   Sprite* honey;
-  Tool spoon;
-  Sprite* spoonful;
+  SpoonFeeding spoon;
   Sprite* bowlFront;
-  int spoonfulsFed = 0;
 };
 
 }  // namespace wrenfield::baby_care

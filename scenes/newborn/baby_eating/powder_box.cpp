@@ -7,8 +7,7 @@ constexpr Vec2 boxPlace{125, 378};
 constexpr Vec2 spoonInBox{154, 477};
 constexpr HintPath spoonToBox{{199, 265}, {166, 433}};
 constexpr HintPath boxToBottle{{212, 496}, {431, 416}};
-constexpr int inBox = 2;
-constexpr int beforeBox = 4;
+constexpr SpoonDepth inBox{.inVessel = 2, .carried = 4};
 
 constexpr Cap::Places lidPlaces{
     .onTop = {124, 453}, .onTable = {233, 215}, .arrow = {153, 430}, .hint = {{267, 195}, {164, 431}}};
@@ -22,12 +21,13 @@ PowderBox::PowderBox(ToolBackLevel& level, MilkBottle& bottle)
       front(level.add<Sprite>("powder_front_babyEatingVosk.png", parked(boxPlace), {.z = 3})),
       lid(level, "top_babyEatingVosk.png", lidPlaces, 5),
       emptySpoon{level,
-                 level.add<Sprite>("spoon_thumb_babyEatingVosk.png", parked({135, 264}), {.z = beforeBox}),
-                 level.add<Sprite>("spoon_use_babyEatingVosk.png", {-585, 613}, {.z = beforeBox})},
+                 level.add<Sprite>("spoon_thumb_babyEatingVosk.png", parked({135, 264}), {.z = inBox.carried}),
+                 level.add<Sprite>("spoon_use_babyEatingVosk.png", {-585, 613}, {.z = inBox.carried})},
       fullSpoon(level, emptySpoon.inHand),
       spoon(emptySpoon.inHand),
       heap(spoon->add<Sprite>("spoon_powder_babyEatingVosk.png", {23.5, 65.4}, {.scale = 0, .rotation = 30})),
-      opening(addTarget(level, {123, 462}, 0.4)) {
+      opening(addTarget(level, {123, 462}, 0.4)),
+      carried(level, fullSpoon, inBox) {
   fullSpoon.pickupPoint = spoonInBox;
 }
 
@@ -42,23 +42,15 @@ void PowderBox::bring() {
 }
 
 void PowderBox::scoop() {
-  spoon->setZ(inBox);
+  spoon->setZ(inBox.inVessel);
   spoon->setPosition(spoonInBox);
   spoon->run(dip([this] { heap->setScale(1); }));
   level.praiseAfter(1.5);
   level.after(1.5, [this] {
     level.GenralParticleSmall({123, 459});
-    offerFullSpoon();
+    carried.offer({.target = bottle.neckTarget(), .hint = boxToBottle, .hintWait = 0.5, .alsoPickedBy = front},
+                  [this] { pour(); });
   });
-}
-
-void PowderBox::offerFullSpoon() {
-  const auto dragged = [this](Vec2) {
-    spoon->setZ(beforeBox);
-    if (spoon->overlaps(*bottle.neckTarget())) pour();
-  };
-  const auto released = [this] { fullSpoon.flyBack(0, [this] { spoon->setZ(inBox); }); };
-  level.offer(fullSpoon, boxToBottle, 0.5, {.dragged = dragged, .released = released, .alsoPickedBy = front});
 }
 
 void PowderBox::pour() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/newborn/baby_eating/milk_bottle.h"
+#include "scenes/newborn/carried_spoon.h"
 
 namespace wrenfield::baby_eating {
 
@@ -14,7 +15,6 @@ class PowderBox {
  private:
   void bring();
   void scoop();
-  void offerFullSpoon();
   void pour();
   void takeAway();
 
@@ -28,6 +28,7 @@ class PowderBox {
   Sprite* spoon;
   Sprite* heap;
   Sprite* opening;
+  CarriedSpoon carried;
 };
 
 }  // namespace wrenfield::baby_eating

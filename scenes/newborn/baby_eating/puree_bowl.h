@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/newborn/baby_eating/high_chair.h"
+#include "scenes/newborn/spoon_feeding.h"
 
 namespace wrenfield::baby_eating {
 
@@ -27,10 +28,8 @@ class PureeBowl {
 
  private:
   void serve();
-  void askForDip(double arrowWait);
-  void dipSpoon();
-  void offerSpoon();
-  void feed();
+  void praiseDip();
+  void dipOnceMore();
   void endMeal();
   void clearAway();
 
@@ -39,12 +38,10 @@ class PureeBowl {
   HighChair& chair;
   Sprite* back;
   Sprite* contents;
-  Tool spoon;
-  Sprite* spoonful;
+  SpoonFeeding spoon;
   Sprite* front;
   Puree served = apple;
   Callback afterWipe;
-  int spoonfulsLeft = 0;
 };
 
 }  // namespace wrenfield::baby_eating

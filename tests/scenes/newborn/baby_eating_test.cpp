@@ -192,6 +192,29 @@ TEST(BabyEating, TheSpoonNeverComesBackAfterItsMeal) {
   }
 }
 
+TEST(BabyEating, TheSpoonIsCarriedInFrontOfTheBowlAndLiesInItAgainAfterARelease) {
+  const auto inFront = [](Player& player) {
+    const auto sprites = player.game.sprites();
+    const auto drawn = [&](const char* file) {
+      return std::ranges::find_if(sprites,
+                                  [file](const Sighting& seen) { return seen.sprite->file() == file; });
+    };
+    return drawn(spoon) > drawn("bowl_front_babyEatingVosk.png");
+  };
+  Player player(level);
+  cookApple(player);
+  player.tapAsHinted();
+  const Vec2 from = player.watchHint().from;
+  EXPECT_FALSE(inFront(player));
+  player.down(from);
+  player.move({600, 600});
+  EXPECT_TRUE(inFront(player));
+  player.up();
+  player.wait(0.6);
+  EXPECT_FALSE(inFront(player));
+  EXPECT_EQ(player.heard("drink_syrup.mp3"), 0);
+}
+
 TEST(BabyEating, AWipeBegunWhileSheStillEatsEndsWithTheBar) {
   Player player(level);
   cookApple(player);
