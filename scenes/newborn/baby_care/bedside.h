@@ -28,10 +28,6 @@ class Bedside {
   void smileFor(double seconds);
   void laugh();
 
-  void bringTray() { tray.comeIn(); }
-  void bringOnTray(Tool& tool, Vec2 place) { tray.bring(tool, place); }
-  void takeTrayAway() { tray.leave(); }
-  void takeAwayWithTray(Tool& tool) { tray.takeAway(tool); }
   void takeBarAway();
 
   /// A close-up that grows over the whole screen; it starts closed.

@@ -12,7 +12,7 @@ Comforts::Comforts(Bedside& bed)
 
 Step Comforts::givingTeddy() {
   const auto come = [this] {
-    bed.bringOnTray(teddy, {167, 92});
+    bed.tray.bring(teddy, {167, 92});
     level.offerDrop(teddy, {{202, 64}, {293, 233}}, 1, arm, [this] {
       give(teddy, {244, 265});
       level.steps.finish(1);
@@ -23,7 +23,7 @@ Step Comforts::givingTeddy() {
 
 Step Comforts::givingPacifier() {
   const auto come = [this] {
-    bed.bringOnTray(pacifier, {169, 89});
+    bed.tray.bring(pacifier, {169, 89});
     level.offerDrop(pacifier, {{205, 67}, {421, 348}}, 1, bed.mouth, [this] { suck(); });
   };
   const auto back = [this] {
@@ -48,7 +48,7 @@ void Comforts::suck() {
 }
 
 void Comforts::takeTrayAway() {
-  bed.takeTrayAway();
+  bed.tray.leave();
   bed.laugh();
 }
 

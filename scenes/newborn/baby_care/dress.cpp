@@ -34,11 +34,11 @@ Dress::Dress(Bedside& bed, const Node* bellyTarget)
 
 Step Dress::dressing() {
   const auto come = [this] {
-    bed.bringOnTray(dress, {166, 91});
+    bed.tray.bring(dress, {166, 91});
     level.offerDrop(dress, trayToBelly, 1, bellyTarget, [this] { putOn(); });
   };
   const auto back = [this] {
-    bed.takeTrayAway();
+    bed.tray.leave();
     bed.laugh();
   };
   return {come, back};

@@ -55,7 +55,7 @@ Step Flies::spraying(Callback arriving) {
                 arriving();
                 level.after(4, [this] { bringSpray(); });
               },
-          .back = [this] { bed.takeAwayWithTray(spray); },
+          .back = [this] { bed.tray.takeAway(spray); },
           .comesQuietly = true};
 }
 
@@ -69,7 +69,7 @@ void Flies::swarm() {
 }
 
 void Flies::bringSpray() {
-  bed.bringOnTray(spray, {160, 146});
+  bed.tray.bring(spray, {160, 146});
   nozzle.offer({.probeFromFinger = cloudFromFinger,
                 .offerAgainAfter = 1,
                 .picked = [this] { hiss.loopPaused("spray_vosk.mp3"); },

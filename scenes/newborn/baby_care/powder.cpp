@@ -14,11 +14,11 @@ Powder::Powder(Bedside& bed)
            level.add<Sprite>("puff_use_babyCareVosk.png", {-384, 512})} {}
 
 Step Powder::dusting() {
-  return {.come = [this] { bringShaker(); }, .back = [this] { bed.takeAwayWithTray(shaker); }};
+  return {.come = [this] { bringShaker(); }, .back = [this] { bed.tray.takeAway(shaker); }};
 }
 
 void Powder::bringShaker() {
-  bed.bringOnTray(shaker, {166, 137});
+  bed.tray.bring(shaker, {166, 137});
   level.offerDrop(shaker, trayToBelly, 1, heaps, [this] { shake(); });
 }
 
@@ -45,13 +45,13 @@ Step Powder::puffing(Callback spread) {
   return {.come = [this, spread] { bringPuff(spread); },
           .back =
               [this] {
-                bed.takeAwayWithTray(puff);
+                bed.tray.takeAway(puff);
                 bed.takeBarAway();
               }};
 }
 
 void Powder::bringPuff(const Callback& spread) {
-  bed.bringOnTray(puff, {169, 91});
+  bed.tray.bring(puff, {169, 91});
   level.offerRub(puff, {.hint = trayToBelly,
                         .bar = bed.bar,
                         .barPlace = barPlace,

@@ -29,11 +29,11 @@ void Rashes::breakOut() {
 }
 
 Step Rashes::creaming() {
-  return {.come = [this] { bringCream(); }, .back = [this] { bed.takeAwayWithTray(cream); }};
+  return {.come = [this] { bringCream(); }, .back = [this] { bed.tray.takeAway(cream); }};
 }
 
 void Rashes::bringCream() {
-  bed.bringOnTray(cream, {164, 97});
+  bed.tray.bring(cream, {164, 97});
   tube.offer({.probeFromFinger = nozzleFromFinger,
               .offerAgainAfter = 1.2,
               .hint = trayToRash,

@@ -15,7 +15,7 @@ Step RunnyNose::wiping() {
   return {.come = [this] { bringTissue(); },
           .back =
               [this] {
-                bed.takeAwayWithTray(tissue);
+                bed.tray.takeAway(tissue);
                 bed.takeBarAway();
               }};
 }
@@ -26,7 +26,7 @@ void RunnyNose::sneezeAgain() {
 }
 
 void RunnyNose::bringTissue() {
-  bed.bringOnTray(tissue, {167, 129});
+  bed.tray.bring(tissue, {167, 129});
   level.offerRub(tissue, {.hint = {{195, 82}, {443, 377}},
                           .bar = bed.bar,
                           .barPlace = barPlace,

@@ -30,7 +30,7 @@ Step Socks::puttingOn() {
 
 void Socks::bring() {
   bed.tray.sprite->setZ(9);
-  bed.bringTray();
+  bed.tray.comeIn();
   for (const int side : {0, 1}) socks[side].tool.slideTo(onTray[side]);
   level.arrow.ArrowCome(overTray, 1);
   level.awaitTap({socks[0].tool.button, socks[1].tool.button}, [this] { zoomIn(); });
@@ -74,7 +74,7 @@ void Socks::putOn(Sock& sock) {
 }
 
 void Socks::takeTrayAway() {
-  bed.takeTrayAway();
+  bed.tray.leave();
   level.after(1, [this] { bed.tray.sprite->setZ(1); });
   bed.laugh();
 }

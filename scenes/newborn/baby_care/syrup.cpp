@@ -33,7 +33,7 @@ Step Syrup::fetchingBowl(Layer& medicinePopUp) {
     level.steps.moveOn(2);
   };
   return {.come = [this, tapped] {
-    bed.bringTray();
+    bed.tray.comeIn();
     moveBowl({166, 124});
     level.askForTap(bowlBack, {167, 187}, 1, tapped);
   }};
@@ -59,7 +59,7 @@ Step Syrup::feeding() {
 }
 
 void Syrup::takeAway() {
-  bed.takeAwayWithTray(spoon.tool);
+  bed.tray.takeAway(spoon.tool);
   moveBowl({-350, 124});
 }
 
