@@ -3,9 +3,10 @@
 namespace wrenfield::hospital {
 namespace {
 
-constexpr HintPath gelToBump{{190, 118}, {496, 230}};
+// The hand ends where its finger brings the nozzle onto the spot.
+constexpr HintPath gelToBump{{190, 118}, {582, 280}};
 constexpr HintPath scannerToBump{{190, 118}, {450, 226}};
-constexpr Vec2 nozzle{-100, -30};
+constexpr Vec2 nozzle{-107, -46};
 constexpr Vec2 scannerHead{-40, 100};
 constexpr Vec2 panelPlace{130, 1015};
 constexpr Vec2 imagePlace{135, 626};
@@ -35,9 +36,7 @@ Step Scan::spreadingGel() {
 }
 
 void Scan::carryGel(Vec2 finger) {
-  // The hint leads the finger itself to the spot, so that counts as well as the nozzle.
-  if (level.probeAt(finger + nozzle).overlaps(*gelSpot) || level.probeAt(finger).overlaps(*gelSpot))
-    squeezeGel();
+  if (level.probeAt(finger + nozzle).overlaps(*gelSpot)) squeezeGel();
 }
 
 void Scan::squeezeGel() {
