@@ -1,5 +1,7 @@
 #include "scenes/princess/hospital/scan.h"
 
+#include "scenes/common/reach.h"
+
 namespace wrenfield::hospital {
 namespace {
 
@@ -8,6 +10,8 @@ constexpr HintPath gelToBump{{190, 118}, {582, 280}};
 constexpr HintPath scannerToBump{{190, 118}, {450, 226}};
 constexpr Vec2 nozzle{-107, -46};
 constexpr Vec2 scannerHead{-40, 100};
+// Any higher, the end of the cord would come on screen.
+constexpr Reach scannerReach{.top = {396, 395}};
 constexpr Vec2 panelPlace{130, 1015};
 constexpr Vec2 imagePlace{135, 626};
 constexpr Wing ceiling{0, 1};
@@ -66,8 +70,7 @@ Step Scan::scanning() {
 }
 
 void Scan::scan(Vec2 finger) {
-  // Any higher, the end of the cord would come on screen.
-  if (finger.y >= 396) scanner.inHand->setPosition({finger.x, 395});
+  scannerReach.hold(*scanner.inHand);
   if (!level.probeAt(finger + scannerHead).overlaps(*gelSpot)) return;
   level.workClip.resume();
   xrayImage->setOpacity(xrayImage->opacity() + 1);

@@ -1,10 +1,13 @@
 #include "scenes/princess/hospital/stethoscope.h"
 
+#include "scenes/common/reach.h"
+
 namespace wrenfield::hospital {
 namespace {
 
 constexpr HintPath trayToChest{{242, 177}, {538, 499}};
 constexpr Vec2 chestPiece{60, -30};
+constexpr Reach stethoscopeReach{.top = {1000, 999}};
 
 }  // namespace
 
@@ -40,7 +43,7 @@ void Stethoscope::pullMonitorClose() {
 }
 
 void Stethoscope::carry(Vec2 finger) {
-  if (finger.y >= 1000) stethoscope.inHand->setPosition({finger.x, 999});
+  stethoscopeReach.hold(*stethoscope.inHand);
   if (level.probeAt(finger + chestPiece).overlaps(*ward.targetRing)) listen();
 }
 
