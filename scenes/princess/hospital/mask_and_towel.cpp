@@ -44,7 +44,7 @@ void MaskAndTowel::carryMask(Vec2 finger) {
 void MaskAndTowel::putMaskOn() {
   steamParticle->show();
   level.workClip.resume();
-  snap(mask, {382, 634}, hopHeight);
+  ward.snap(mask, {382, 634});
   mask.inHand->run(pulse(1.05, 3));
   sweatDrop->run(forever(show(), moveTo(2, {436, 687}), hide(), moveTo(1, {437, 699})));
   level.after(2.5, [this] {

@@ -44,7 +44,7 @@ void Scan::carryGel(Vec2 finger) {
 }
 
 void Scan::squeezeGel() {
-  snap(gel, {571, 277}, hopHeight);
+  ward.snap(gel, {571, 277});
   gel.inHand->after(0.6, sequence(playClip("cream_squeez.mp3"), squeeze()));
   gelSpot->after(0.5, together(scaleTo(0.2, 1), fadeIn(0.2)));
   gelSpot->after(0.8, frames("cream_ani_%d_princess.png", 2, 4, 0.3));

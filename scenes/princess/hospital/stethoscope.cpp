@@ -51,7 +51,7 @@ void Stethoscope::listen() {
   level.workClip.resume();
   sound().play("tap_item copy 2.mp3");
   ward.hideRing();
-  snap(stethoscope, {437, 498}, hopHeight);
+  ward.snap(stethoscope, {437, 498});
   wallMonitorWave->after(0.3, sequence(show(), heartbeat("heartbit_machine_ani_%d_Quenby.png")));
   stethoscope.flyBack(2.5);
   ward.endListening(herShoulder, 2.5);
