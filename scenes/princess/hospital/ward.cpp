@@ -41,10 +41,4 @@ Action heartbeat(std::string_view pattern) {
   return animate(files, 0.3);
 }
 
-Action frames(std::string_view pattern, int first, int last, double secondsPerPicture) {
-  std::vector<std::string> files;
-  for (int number = first; number <= last; ++number) files.push_back(numbered(pattern, number));
-  return animate(files, secondsPerPicture);
-}
-
 }  // namespace wrenfield::hospital

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/common/frames.h"
 #include "scenes/princess/tool_room.h"
 #include "scenes/princess/tool_tray.h"
 
@@ -36,7 +37,5 @@ class Ward : public ToolRoom {
 
 /// A monitor's four pictures, there and back, in 2.1 s.
 Action heartbeat(std::string_view pattern);
-/// The pictures numbered from `first` to `last`.
-Action frames(std::string_view pattern, int first, int last, double secondsPerPicture);
 
 }  // namespace wrenfield::hospital
