@@ -16,6 +16,7 @@ constexpr Reach keptUp(Reach reach, Reach::Edge bottom) {
 // Over her hair the shower is kept up as well, with the water one lower than the handle.
 constexpr Reach overTheHair = keptUp(overTheBody, {137, 138});
 constexpr Reach waterOverTheHair = keptUp(overTheBody, {137, 137});
+
 /// A part as faint as this is gone.
 constexpr int faint = 10;
 
