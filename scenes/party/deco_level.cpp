@@ -58,7 +58,7 @@ void DecoLevel::deco_appriciation() {
 void DecoLevel::toolComplete(double wait) {
   after(wait, [this] {
     burst(sparkles, screenCentre);
-    randomSound(stepPraise);
+    sound().play(stepPraise[stage().random.fixedRunBelow(std::size(stepPraise))]);
   });
 }
 

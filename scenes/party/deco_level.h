@@ -21,7 +21,8 @@ class DecoLevel : public Level {
 
   /// After a wait: a burst, its chime, and the next praise in turn, unless the last is under 1.6 s old.
   void deco_particle(const Burst& kind, Vec2 place, double wait);
-  /// After a wait: sparkles in the middle of the screen, and a praise by chance, which nothing holds back.
+  /// After a wait: sparkles in the middle of the screen, and the next praise of a run that is the same at every
+  /// launch, which nothing holds back.
   void toolComplete(double wait);
   /// After a wait: the cheer and the Next button.
   void viewComplete(double wait);

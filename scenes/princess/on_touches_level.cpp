@@ -60,14 +60,6 @@ void OnTouchesLevel::applaud() {
 
 void randomSound() { randomSound(praise::gentle); }
 
-void snap(Tool& tool, Vec2 place, double height) {
-  tool.withdraw();
-  sound().play("bubble_pop.mp3");
-  sound().play("jump_once.mp3");
-  tool.inHand->setPosition(place);
-  tool.inHand->run(jumpBy(0.5, {0, 0}, height));
-}
-
 void flyBackTo(Tool& tool, Vec2 place, Ease ease, double wait, Callback landed) {
   const Vec2 home = std::exchange(tool.pickupPoint, place);
   const Ease usualEase = std::exchange(tool.manner.flyBackEase, ease);

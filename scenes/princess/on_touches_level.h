@@ -57,9 +57,6 @@ void randomSound();
 /// The square that a tool must touch to be delivered; it extends up and to the right from its corner.
 constexpr Rect dropSquare(Vec2 corner) { return {corner, {100, 100}}; }
 
-/// Takes a delivered tool out of the hand and puts it in its place, where it hops for 0.5 s.
-void snap(Tool& tool, Vec2 place, double height);
-
 /// Tool::flyBack, by a way of its own; the tool's home stays where it is.
 void flyBackTo(Tool& tool, Vec2 place, Ease ease, double wait = 0, Callback landed = {});
 

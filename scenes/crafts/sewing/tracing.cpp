@@ -1,5 +1,7 @@
 #include "scenes/crafts/sewing/tracing.h"
 
+#include "engine/platform/log.h"
+
 namespace wrenfield::sewing {
 namespace {
 
@@ -74,6 +76,7 @@ void Tracing::joinNextDot() {
   from.setPicture("selectedDot.png");
   rubberBand->clear();
   outlineLines->addSegment(from.position(), dots[dotIndex]->position(), lineRadius);
+  logDebug("sewing", "no1 " + std::to_string(dotIndex + 1));
 }
 
 void Tracing::closeOutline() {

@@ -1,5 +1,7 @@
 #include "scenes/newborn/baby_bath/ingredients.h"
 
+#include "scenes/common/frames.h"
+
 namespace wrenfield::baby_bath {
 namespace {
 
@@ -80,8 +82,7 @@ void Spice::tip() {
   dish.flyBack(2.5);
 
   pourer->after(0.5, sequence(show(), delay(1.5), hide()));
-  pourer->after(0.5,
-                animate({numbered(kind.pourer, 1), numbered(kind.pourer, 2), numbered(kind.pourer, 3)}, 0.3));
+  pourer->after(0.5, frames(kind.pourer, 1, 3, 0.3));
   heap->after(kind.heapWait, fadeIn(kind.heapFade));
   finishPouring(level, inBowl);
 }

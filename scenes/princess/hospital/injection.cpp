@@ -27,7 +27,7 @@ Step Injection::giving() {
 
 void Injection::inject() {
   ward.hideRing();
-  snap(syringe, {222, 414}, hopHeight);
+  ward.snap(syringe, {222, 414});
   level.celebrate(herWaist, 0);
   syringe.inHand->after(1, sequence(
                                playClip("injection_levels.mp3"), [] { randomSound(); },

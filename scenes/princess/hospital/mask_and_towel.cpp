@@ -1,5 +1,6 @@
 #include "scenes/princess/hospital/mask_and_towel.h"
 
+#include "scenes/common/reach.h"
 #include "scenes/common/rubbing.h"
 
 namespace wrenfield::hospital {
@@ -8,6 +9,8 @@ namespace {
 constexpr HintPath trayToNose{{190, 118}, {466, 624}};
 constexpr HintPath trayToBrow{{190, 118}, {467, 732}};
 constexpr Vec2 maskTip{33, -1};
+// Further left, the end of the hose would come on screen.
+constexpr Reach maskReach{.left = {207, 209}};
 
 }  // namespace
 
@@ -34,15 +37,14 @@ Step MaskAndTowel::breathing() {
 }
 
 void MaskAndTowel::carryMask(Vec2 finger) {
-  // Further left, the end of the hose would come on screen.
-  if (finger.x <= 207) mask.inHand->setPosition({209, finger.y});
+  maskReach.hold(*mask.inHand);
   if (level.probeAt(finger + maskTip).box().intersects(dropSquare({433, 609}))) putMaskOn();
 }
 
 void MaskAndTowel::putMaskOn() {
   steamParticle->show();
   level.workClip.resume();
-  snap(mask, {382, 634}, hopHeight);
+  ward.snap(mask, {382, 634});
   mask.inHand->run(pulse(1.05, 3));
   sweatDrop->run(forever(show(), moveTo(2, {436, 687}), hide(), moveTo(1, {437, 699})));
   level.after(2.5, [this] {

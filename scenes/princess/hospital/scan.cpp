@@ -1,12 +1,17 @@
 #include "scenes/princess/hospital/scan.h"
 
+#include "scenes/common/reach.h"
+
 namespace wrenfield::hospital {
 namespace {
 
-constexpr HintPath gelToBump{{190, 118}, {496, 230}};
+// The hand ends where its finger brings the nozzle onto the spot.
+constexpr HintPath gelToBump{{190, 118}, {582, 280}};
 constexpr HintPath scannerToBump{{190, 118}, {450, 226}};
-constexpr Vec2 nozzle{-100, -30};
+constexpr Vec2 nozzle{-107, -46};
 constexpr Vec2 scannerHead{-40, 100};
+// Any higher, the end of the cord would come on screen.
+constexpr Reach scannerReach{.top = {396, 395}};
 constexpr Vec2 panelPlace{130, 1015};
 constexpr Vec2 imagePlace{135, 626};
 constexpr Wing ceiling{0, 1};
@@ -35,13 +40,11 @@ Step Scan::spreadingGel() {
 }
 
 void Scan::carryGel(Vec2 finger) {
-  // The hint leads the finger itself to the spot, so that counts as well as the nozzle.
-  if (level.probeAt(finger + nozzle).overlaps(*gelSpot) || level.probeAt(finger).overlaps(*gelSpot))
-    squeezeGel();
+  if (level.probeAt(finger + nozzle).overlaps(*gelSpot)) squeezeGel();
 }
 
 void Scan::squeezeGel() {
-  snap(gel, {571, 277}, hopHeight);
+  ward.snap(gel, {571, 277});
   gel.inHand->after(0.6, sequence(playClip("cream_squeez.mp3"), squeeze()));
   gelSpot->after(0.5, together(scaleTo(0.2, 1), fadeIn(0.2)));
   gelSpot->after(0.8, frames("cream_ani_%d_princess.png", 2, 4, 0.3));
@@ -67,8 +70,7 @@ Step Scan::scanning() {
 }
 
 void Scan::scan(Vec2 finger) {
-  // Any higher, the end of the cord would come on screen.
-  if (finger.y >= 396) scanner.inHand->setPosition({finger.x, 395});
+  scannerReach.hold(*scanner.inHand);
   if (!level.probeAt(finger + scannerHead).overlaps(*gelSpot)) return;
   level.workClip.resume();
   xrayImage->setOpacity(xrayImage->opacity() + 1);

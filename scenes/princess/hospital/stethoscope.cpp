@@ -1,10 +1,13 @@
 #include "scenes/princess/hospital/stethoscope.h"
 
+#include "scenes/common/reach.h"
+
 namespace wrenfield::hospital {
 namespace {
 
 constexpr HintPath trayToChest{{242, 177}, {538, 499}};
 constexpr Vec2 chestPiece{60, -30};
+constexpr Reach stethoscopeReach{.top = {1000, 999}};
 
 }  // namespace
 
@@ -40,7 +43,7 @@ void Stethoscope::pullMonitorClose() {
 }
 
 void Stethoscope::carry(Vec2 finger) {
-  if (finger.y >= 1000) stethoscope.inHand->setPosition({finger.x, 999});
+  stethoscopeReach.hold(*stethoscope.inHand);
   if (level.probeAt(finger + chestPiece).overlaps(*ward.targetRing)) listen();
 }
 
@@ -48,7 +51,7 @@ void Stethoscope::listen() {
   level.workClip.resume();
   sound().play("tap_item copy 2.mp3");
   ward.hideRing();
-  snap(stethoscope, {437, 498}, hopHeight);
+  ward.snap(stethoscope, {437, 498});
   wallMonitorWave->after(0.3, sequence(show(), heartbeat("heartbit_machine_ani_%d_Quenby.png")));
   stethoscope.flyBack(2.5);
   ward.endListening(herShoulder, 2.5);

@@ -23,7 +23,7 @@ Step Thermometer::measuring() {
 }
 
 void Thermometer::putInMouth() {
-  snap(thermometer, {375, 519}, hopHeight);
+  ward.snap(thermometer, {375, 519});
   level.after(0.6, [this] { level.workClip.resume(); });
   ward.endListening(herShoulder, 3);
   thermometer.flyBack(3);

@@ -3,19 +3,13 @@
 namespace wrenfield::hospital {
 
 Ward::Ward(OnTouchesLevel& level)
-    : level(level),
+    : ToolRoom(level, {.toolStore = toolStore, .handsHidden = true, .hopHeight = 100}),
       motherSkeleton(level.add<Skeleton>("mommy_born_view.json", {116, 817})),
       toolTray(level, {148, 78}, leftWing),
       targetRing(level.add<Sprite>("circle_ring_Quenby.png", offStage, {.z = 1, .hidden = true})) {
   level.add<Sprite>("baby_born_background_princess.png", screenCentre, {.z = -1});
   motherSkeleton->setTimeScale(0.1);
   motherSkeleton->play(1, "animation");
-}
-
-Tool Ward::addTool(const std::string& button, const std::string& inHand, Look inHandLook) {
-  inHandLook.hidden = true;
-  return {level, level.add<Sprite>(button, toolStore, {.z = inHandLook.z}),
-          level.add<Sprite>(inHand, toolStore, inHandLook)};
 }
 
 Step Ward::carrying(Tool& tool, HintPath hint, OnTouchesLevel::Handling handling) {
@@ -45,12 +39,6 @@ Action heartbeat(std::string_view pattern) {
   std::vector<std::string> files;
   for (const int number : {1, 2, 3, 4, 3, 2, 1}) files.push_back(numbered(pattern, number));
   return animate(files, 0.3);
-}
-
-Action frames(std::string_view pattern, int first, int last, double secondsPerPicture) {
-  std::vector<std::string> files;
-  for (int number = first; number <= last; ++number) files.push_back(numbered(pattern, number));
-  return animate(files, secondsPerPicture);
 }
 
 }  // namespace wrenfield::hospital

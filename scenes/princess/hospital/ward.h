@@ -1,6 +1,7 @@
 #pragma once
 
-#include "scenes/princess/on_touches_level.h"
+#include "scenes/common/frames.h"
+#include "scenes/princess/tool_room.h"
 #include "scenes/princess/tool_tray.h"
 
 namespace wrenfield::hospital {
@@ -8,7 +9,6 @@ namespace wrenfield::hospital {
 /// Where most tools lie on the tray, and where they wait for their step.
 inline constexpr Vec2 onTheTray{164, 100};
 inline constexpr Vec2 toolStore = parked(onTheTray, leftWing);
-inline constexpr double hopHeight = 100;
 
 // Where the large bursts go.
 inline constexpr Vec2 herCheek{359, 647};
@@ -16,18 +16,15 @@ inline constexpr Vec2 herShoulder{362, 492};
 inline constexpr Vec2 herWaist{437, 331};
 
 /// The mother in her bed, the tray that comes in from the left, and the ring that marks a tool's target.
-class Ward {
+class Ward : public ToolRoom {
  public:
   explicit Ward(OnTouchesLevel& level);
 
-  OnTouchesLevel& level;
   Skeleton* const motherSkeleton;
   ToolTray toolTray;
   /// It is a target from the moment it is placed, also before it shows.
   Sprite* const targetRing;
 
-  /// A tool with one picture on the tray and another in the hand.
-  Tool addTool(const std::string& button, const std::string& inHand, Look inHandLook = {});
   /// A step that brings the tool on the tray. Its hint shows after a second, and never again after a pick.
   Step carrying(Tool& tool, HintPath hint, OnTouchesLevel::Handling handling);
 
@@ -40,7 +37,5 @@ class Ward {
 
 /// A monitor's four pictures, there and back, in 2.1 s.
 Action heartbeat(std::string_view pattern);
-/// The pictures numbered from `first` to `last`.
-Action frames(std::string_view pattern, int first, int last, double secondsPerPicture);
 
 }  // namespace wrenfield::hospital

@@ -44,7 +44,7 @@ void Accessories::offerThoseWorn() {
 void Accessories::layDown(Accessory& accessory) {
   for (Accessory& each : accessories) each.tool.withdraw();
   accessory.onTray = true;
-  snap(accessory.tool, {628, 81}, hopHeight);
+  room.snap(accessory.tool, {628, 81});
   accessory.tool.inHand->after(0.6, place(accessory.spotOnTray));
 
   if (std::ranges::all_of(accessories, &Accessory::onTray)) {

@@ -32,15 +32,11 @@ Parts addCreamZones(Node& level) {
 }  // namespace
 
 Bathroom::Bathroom(OnTouchesLevel& level)
-    : level(level),
+    : ToolRoom(level, {.toolStore = toolStore, .handsHidden = false, .hopHeight = 150}),
       princessHair(addPrincessInBath(level)),
       creamZones(addCreamZones(level)),
       toolTray(level, trayPlace, rightWing),
       progressBar(level, {49, 530}, {.z = 2, .hidden = true}) {}
-
-Tool Bathroom::addTool(const std::string& button, const std::string& inHand) {
-  return {level, level.add<Sprite>(button, toolStore), level.add<Sprite>(inHand, toolStore)};
-}
 
 void Bathroom::offerDrop(Tool& tool, OnTouchesLevel::Handling handling, Rect target, Callback dropped) {
   handling.dragged = [&tool, target, dropped](Vec2) {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "scenes/common/progress_bar.h"
-#include "scenes/princess/on_touches_level.h"
+#include "scenes/princess/tool_room.h"
 #include "scenes/princess/tool_tray.h"
 
 namespace wrenfield::princess_bath {
@@ -11,7 +11,6 @@ namespace wrenfield::princess_bath {
 inline constexpr Vec2 trayPlace{632, 72};
 /// Where most tools wait for their step.
 inline constexpr Vec2 toolStore = parked({481, 266}, rightWing);
-inline constexpr double hopHeight = 150;
 
 // Where the large bursts go.
 inline constexpr Vec2 herChest{399, 411};
@@ -24,19 +23,16 @@ inline constexpr HintPath trayToBody{{656, 135}, {428, 242}};
 using Parts = std::vector<Sprite*>;
 
 /// The princess in her bath, the tray that comes in from the right, and the progress bar.
-class Bathroom {
+class Bathroom : public ToolRoom {
  public:
   explicit Bathroom(OnTouchesLevel& level);
 
-  OnTouchesLevel& level;
   Sprite* const princessHair;
   /// Where the face pack goes: her bump, an arm, her shoulders, the other arm and her face.
   const Parts creamZones;
   ToolTray toolTray;
   ProgressBar progressBar;
 
-  /// A tool with one picture on the tray and another in the hand.
-  Tool addTool(const std::string& button, const std::string& inHand);
   /// Offers a tool whose work is done, and `dropped` called, as soon as it touches the target.
   void offerDrop(Tool& tool, OnTouchesLevel::Handling handling, Rect target, Callback dropped);
   /// Offers a tool that brings the progress bar up when it is picked.

@@ -1,5 +1,7 @@
 #include "scenes/princess/princess_bath/face_pack.h"
 
+#include "scenes/common/reach.h"
+
 namespace wrenfield::princess_bath {
 namespace {
 
@@ -9,6 +11,7 @@ constexpr Vec2 frontOnTray{629, 125};
 constexpr Vec2 spoonPlace{379, 121};
 constexpr Vec2 tipFromFinger{-5, -90};
 constexpr const char* spoonLying = "spoon-btn_Massage_View_Vosk.png";
+constexpr Reach inTheBowl{.left = {304, 304}, .right = {450, 450}, .bottom = {319, 319}, .top = {383, 383}};
 
 Action popIn() { return scaleTo(0.5, 1, Ease::BackOut); }
 
@@ -81,7 +84,7 @@ void FacePack::stir(Vec2 finger) {
   if (!inBowl) return spoonStir->stopActions();
 
   level.workClip.resume();
-  holdSpoonInBowl();
+  inTheBowl.hold(*spoon.inHand);
   if (!swirling) {
     swirling = true;
     for (Sprite* layer : ingredients.layers()) layer->hide();
@@ -92,11 +95,6 @@ void FacePack::stir(Vec2 finger) {
   }
   room.progressBar.add(1);
   if (room.progressBar.percentage() >= 98) finishStirring();
-}
-
-void FacePack::holdSpoonInBowl() {
-  constexpr Rect inside{{304, 319}, {146, 64}};
-  spoon.inHand->setPosition(inside.clamp(spoon.inHand->position()));
 }
 
 void FacePack::letGoOfSpoon() {

@@ -17,7 +17,6 @@ class FacePack {
   void open();
   void bringSpoon();
   void stir(Vec2 finger);
-  void holdSpoonInBowl();
   void letGoOfSpoon();
   void finishStirring();
   void close();

@@ -20,7 +20,7 @@ Step HeadTowel::wrapping() {
 }
 
 void HeadTowel::wrap() {
-  snap(towel, onHerHead, hopHeight);
+  room.snap(towel, onHerHead);
   level.after(0.5, [this] {
     towel.inHand->hide();
     room.princessHair->hide();

@@ -1,5 +1,7 @@
 #include "scenes/princess/princess_bath/ingredients.h"
 
+#include "scenes/common/frames.h"
+
 namespace wrenfield::princess_bath {
 
 struct Ingredients::Kind {
@@ -55,8 +57,7 @@ constexpr Ingredients::Kind clay{.jar = "clay_bowl_thumb_bath.png",
                                  .frontStays = 2.7};
 
 Action tipping(const Ingredients::Kind& kind) {
-  std::vector<std::string> frames;
-  for (int frame = 1; frame <= kind.frames; ++frame) frames.push_back(numbered(kind.framePattern, frame));
+  std::vector<std::string> frames = numberedFrames(kind.framePattern, 1, kind.frames);
   frames.emplace_back(kind.jar);
   return sequence(rotateTo(0.5, -10), delay(0.1), animate(frames, 0.5), rotateTo(0.3, 0),
                   moveTo(0.5, kind.place));

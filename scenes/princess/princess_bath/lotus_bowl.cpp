@@ -48,7 +48,7 @@ Step LotusBowl::settingLotus() {
 }
 
 void LotusBowl::setDown(Tool& tool, Vec2 place) {
-  snap(tool, place, hopHeight);
+  room.snap(tool, place);
   level.celebrate(herChest, 0.5);
   level.steps.finish(1);
 }
@@ -66,7 +66,7 @@ Step LotusBowl::spraying() {
 
 void LotusBowl::spray() {
   level.workClip.resume();
-  snap(scent, {527, 487}, hopHeight);
+  room.snap(scent, {527, 487});
   const ActionId pumping =
       scent.inHand->run(forever(delay(0.5), animate({"use_spray_1_bath.png", "use_spray_2_bath.png"}, 0.2)));
   sprayParticle->after(0.5, sequence(show(), delay(4.2), hide()));

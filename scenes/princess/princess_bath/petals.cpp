@@ -68,7 +68,7 @@ void Petals::bringPlate() {
 }
 
 void Petals::tip() {
-  snap(petalPlate, overTheWater, hopHeight);
+  room.snap(petalPlate, overTheWater);
   petalPlate.inHand->after(0.5,
                            sequence(rotateTo(0.3, -40), delay(2), rotateTo(0.3, 0), moveTo(0.5, trayPlace)));
 

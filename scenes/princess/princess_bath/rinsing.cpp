@@ -1,10 +1,22 @@
 #include "scenes/princess/princess_bath/rinsing.h"
 
+#include "scenes/common/reach.h"
+
 namespace wrenfield::princess_bath {
 namespace {
 
 constexpr HintPath trayToCream{{659, 131}, {459, 205}};
 constexpr Vec2 waterFromFinger{-20, 130};
+constexpr Reach overTheBody{.left = {219, 220}, .right = {696, 695}, .top = {815, 814}};
+
+constexpr Reach keptUp(Reach reach, Reach::Edge bottom) {
+  reach.bottom = bottom;
+  return reach;
+}
+// Over her hair the shower is kept up as well, with the water one lower than the handle.
+constexpr Reach overTheHair = keptUp(overTheBody, {137, 138});
+constexpr Reach waterOverTheHair = keptUp(overTheBody, {137, 137});
+
 /// A part as faint as this is gone.
 constexpr int faint = 10;
 
@@ -122,16 +134,9 @@ void Rinsing::offerShower(const Rinse& rinse) {
 }
 
 const Node& Rinsing::aimShower(Vec2 finger, bool heldHigh) {
-  Vec2 handle = finger;
-  Vec2 water = finger + waterFromFinger;
-  if (finger.x <= 219) handle.x = water.x = 220;
-  if (finger.x >= 696) handle.x = water.x = 695;
-  if (finger.y >= 815) handle.y = water.y = 814;
-  if (heldHigh && finger.y <= 137) {
-    handle.y = 138;
-    water.y = 137;
-  }
-  shower.inHand->setPosition(handle);
+  shower.inHand->setPosition((heldHigh ? overTheHair : overTheBody).hold(finger));
+  // Where the handle is held, the water is held on its line, not below the nozzle.
+  const Vec2 water = (heldHigh ? waterOverTheHair : overTheBody).hold(finger, finger + waterFromFinger);
   return room.level.probeAt(water, 3);
 }
 

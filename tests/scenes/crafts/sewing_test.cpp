@@ -6,6 +6,7 @@ namespace {
 
 using sewing::Dress;
 using sewing::dresses;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -164,6 +165,8 @@ TEST(Sewing, SprayAndIronKeepTheirProgressOverAnEarlyRelease) {
 TEST(Sewing, DotsAreJoinedInOrderAndTheMarkerStaysOnceBegun) {
   const Dress& dress = dresses[1];
   Player player(level);
+  std::vector<std::string> logged;
+  logSinks().debug = [&](std::string_view, std::string_view text) { logged.emplace_back(text); };
   prepareCloth(player, dress);
   const Vec2 onTray = player.watchHint(hand).from;
   player.down(onTray);
@@ -179,11 +182,15 @@ TEST(Sewing, DotsAreJoinedInOrderAndTheMarkerStaysOnceBegun) {
   player.wait(0.8);
   EXPECT_THAT(player.sightings("selectedDot.png"), SizeIs(2));
   EXPECT_TRUE(player.sees("deco_marker.png"));
+  EXPECT_THAT(logged, ElementsAre("no1 2", "no1 3"));
 
   player.down(nowhere);
   joinDots(player, dress.outline.subspan(3));
   joinDots(player, dress.outline.first(1));
   EXPECT_TRUE(player.sees("Line_cloth_2.png"));
+  // Each dot reached is numbered from 1; closing the outline at the first writes nothing.
+  ASSERT_THAT(logged, SizeIs(dress.outline.size() - 1));
+  EXPECT_EQ(logged.back(), "no1 " + std::to_string(dress.outline.size()));
 }
 
 TEST(Sewing, ADecorationLetGoReturnsAndBothAreNeeded) {

@@ -4,6 +4,7 @@ namespace wrenfield {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -118,6 +119,18 @@ TEST(Cake, PraiseComesInTurnAndRestsBetween) {
   EXPECT_EQ(player.heard("amazing.mp3"), 1);
   EXPECT_EQ(player.heard("awesome.mp3"), 1);
   EXPECT_EQ(player.heard("perfect.mp3"), 0);
+}
+
+TEST(Cake, StepPraiseFollowsTheSameRunAtEveryLaunch) {
+  Player player(level);
+  playUpTo(player, Mixing);
+  std::vector<std::string> stepPraise;
+  for (auto event = player.events.begin(); event + 1 < player.events.end(); ++event) {
+    if (*event == "play\tParticleSound.mp3") stepPraise.push_back(event[1]);
+  }
+  // The first draws of a generator that nothing has seeded: 0, 4, 0 and 8 of 11.
+  EXPECT_THAT(stepPraise, ElementsAre("play\tyou_have_got_skills.mp3", "play\tgreat.mp3",
+                                      "play\tyou_have_got_skills.mp3", "play\tyou_are_very_telented.mp3"));
 }
 
 TEST(Cake, APickedThingShowsAtTheFingerAndGoesHomeWhenLetGo) {

@@ -193,11 +193,16 @@ TEST(Hospital, EachPressCountsOneReadingAndPressesMeanwhileAreIgnored) {
   EXPECT_THAT(sound().loopingClips(), IsEmpty());
 }
 
-TEST(Hospital, TheGelIsAlsoDeliveredByItsNozzle) {
+TEST(Hospital, TheGelIsDeliveredByItsNozzleAlone) {
+  constexpr Vec2 spot{430, 199};
   Player player(level);
   playUpTo(player, spreadGel);
   player.down(player.waitFor("jell_thumb_princess.png"));
-  player.move({530, 229});
+  player.move(spot);
+  player.wait(1);
+  EXPECT_EQ(player.heard("cream_squeez.mp3"), 0);
+
+  player.move(spot + Vec2{107, 46});
   player.waitFor("cream_ani_4_princess.png");
 }
 
