@@ -11,7 +11,7 @@ constexpr Vec2 frontOnTray{629, 125};
 constexpr Vec2 spoonPlace{379, 121};
 constexpr Vec2 tipFromFinger{-5, -90};
 constexpr const char* spoonLying = "spoon-btn_Massage_View_Vosk.png";
-constexpr Reach inTheBowl{.left = {304, 304}, .right = {450, 450}, .bottom = {319, 319}, .top = {383, 383}};
+constexpr Reach inTheBowl{.left = {303, 304}, .right = {451, 450}, .bottom = {320, 319}, .top = {384, 383}};
 
 Action popIn() { return scaleTo(0.5, 1, Ease::BackOut); }
 
