@@ -27,17 +27,6 @@ void Tray::takeAway(Tool& tool) {
   park(tool);
 }
 
-void WorkClip::keepPlaying() {
-  if (debounce.pending()) return;
-  clip.play(file);
-  debounce.once(seconds);
-}
-
-void WorkClip::stop() {
-  debounce.cancel();
-  clip.stop();
-}
-
 bool countStroke(ProgressBar& bar) {
   bar.add(0.408);
   if (bar.percentage() >= 97) bar.fill();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/common/tool_back_level.h"
+#include "scenes/common/work_clip.h"
 
 namespace wrenfield::baby_bath {
 
@@ -22,22 +23,6 @@ class Tray {
 
  private:
   Sprite* tray;
-};
-
-/// A short clip that starts over for as long as the work goes on.
-class WorkClip {
- public:
-  WorkClip(Node& level, const char* file, double seconds)
-      : file(file), seconds(seconds), debounce(level, [] {}) {}
-
-  void keepPlaying();
-  void stop();
-
- private:
-  const char* file;
-  double seconds;
-  HeldClip clip;
-  Timer debounce;
 };
 
 /// Adds one of the 238 strokes of a massage or a stir to the bar; true at the last.
