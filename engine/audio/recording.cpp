@@ -12,6 +12,7 @@
 namespace engine {
 namespace {
 
+static_assert(Recording::samplesPerSecond == Mixer::sampleRate);
 constexpr Uint32 bytesPerFrame = Mixer::sampleRate / 60 * Mixer::bytesPerSample;
 constexpr std::int16_t lowest = std::numeric_limits<std::int16_t>::min();
 constexpr std::int16_t highest = std::numeric_limits<std::int16_t>::max();

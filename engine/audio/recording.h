@@ -10,6 +10,8 @@ namespace engine {
 
 /// What the sound device would have played: 44.1 kHz, 16 bits, one channel.
 struct Recording {
+  static constexpr int samplesPerSecond = 44100;
+
   std::vector<std::int16_t> samples;
 
   /// The loudest sample, as a share of full scale.

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/audio/recording.h"
 #include "tests/support/bare_stage.h"
 
 namespace engine {
@@ -165,6 +166,39 @@ TEST_F(Clips, ARushOfShortOnesLeavesALoopItsChannelOnTheRealMixer) {
   }
   EXPECT_THAT(mixed.loopingClips(), ElementsAre("pop.mp3"));
   EXPECT_THAT(warnings, IsEmpty());
+}
+
+TEST_F(Clips, AreRecordedOnGameTimeAtTheirVolumeAndCutOffAtFullScale) {
+  constexpr std::int16_t level = 16000;
+  const Recording steady{std::vector<std::int16_t>(Recording::samplesPerSecond / 2, level)};
+  steady.write(folder.path() / "steady.wav");
+  const auto record = [this](int copies, double volume) {
+    Recording mix;
+    Sound mixed(openRecording(stage.files, mix));
+    mixed.setVolumes(1, volume);
+    for (int frame = 0; frame < 60; ++frame) {
+      if (frame < copies) mixed.play("steady.wav");
+      mixed.endFrame();
+    }
+    EXPECT_EQ(mix.samples.size(), 60 * 735u);
+    return mix;
+  };
+  EXPECT_DOUBLE_EQ(record(1, 1.2).peak(), level / 32768.0);
+  EXPECT_DOUBLE_EQ(record(1, 0.5).peak(), level / 2 / 32768.0);
+  EXPECT_EQ(record(2, 1).fullScaleSamples(), 0);
+  EXPECT_EQ(record(3, 1).fullScaleSamples(), 735 * 28) << "where three a frame apart overlap";
+
+  Recording withMusic;
+  Sound mixed(openRecording(stage.files, withMusic));
+  mixed.playMusic("steady.wav");
+  mixed.setVolumes(0.5, 1);
+  mixed.play("steady.wav");
+  mixed.endFrame();
+  mixed.endFrame();
+  mixed.pauseMusic();
+  mixed.endFrame();
+  EXPECT_THAT((std::vector{withMusic.samples[0], withMusic.samples[735], withMusic.samples[1470]}),
+              ElementsAre(level / 2, level / 2 + level, level));
 }
 
 // A clip that is read again after its file has gone is reported missing.
