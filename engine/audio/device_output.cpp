@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-int mixerVolume(double volume) { return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME); }
-
 /// Every effect has a channel to itself, so a rush of short clips never takes a loop's.
 class DeviceOutput : public SoundOutput {
  public:
@@ -52,8 +50,8 @@ class DeviceOutput : public SoundOutput {
   void setMusicPaused(bool paused) override { (paused ? Mix_PauseMusic : Mix_ResumeMusic)(); }
 
   void setVolumes(double music, double effects) override {
-    effectsVolume = mixerVolume(effects);
-    Mix_VolumeMusic(mixerVolume(music));
+    effectsVolume = Mixer::volumeOf(effects);
+    Mix_VolumeMusic(Mixer::volumeOf(music));
     Mix_Volume(-1, effectsVolume);
   }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,9 @@ class Mixer {
 
   static constexpr int sampleRate = 44100;
   static constexpr int bytesPerSample = 2;
+
+  /// 1 is full volume; more counts as 1.
+  static int volumeOf(double volume) { return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME); }
 
   /// Throws std::runtime_error if there is no sound device.
   explicit Mixer(const Files& files);

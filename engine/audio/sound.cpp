@@ -1,6 +1,7 @@
 #include "engine/audio/sound.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/platform/log.h"
 
@@ -44,9 +45,12 @@ void Sound::resume(EffectId id) {
 void Sound::stop(EffectId id) {
   const auto effect = std::ranges::find(effects, id, &Effect::id);
   if (effect == effects.end()) return;
-  if (effect->started) output->stop(id);
+  const EffectId voice = effect->voice;
   report({"stop", effect->clip});
   effects.erase(effect);
+  if (!voice || std::ranges::find(effects, voice, &Effect::voice) != effects.end()) return;
+  output->stop(voice);
+  std::erase_if(voices, [voice](const Voice& playing) { return playing.id == voice; });
 }
 
 void Sound::pauseEffects() {
@@ -77,23 +81,38 @@ void Sound::playMusic(const std::string& track) {
 
 void Sound::endFrame() {
   output->onFrame();
-  std::erase_if(effects, [this](const Effect& effect) {
-    const bool over = effect.started && output->hasFinished(effect.id);
-    if (over) output->stop(effect.id);
-    return over;
-  });
-
-  for (Effect& effect : effects) {
-    const bool wanted = !effect.paused && !effect.pausedWithAll;
-    if (wanted == effect.heard) continue;
-    if (effect.started) {
-      output->setPaused(effect.id, !wanted);
-    } else {
-      output->start(effect.id, effect.clip, effect.looping);
-    }
-    effect.started = true;
-    effect.heard = wanted;
+  endFinished();
+  startWanted();
+  for (Voice& voice : voices) {
+    const bool wanted = isWanted(voice);
+    if (wanted != voice.heard) output->setPaused(voice.id, !(voice.heard = wanted));
   }
+}
+
+void Sound::endFinished() {
+  std::erase_if(voices, [this](const Voice& voice) {
+    if (!output->hasFinished(voice.id)) return false;
+    output->stop(voice.id);
+    std::erase_if(effects, [&](const Effect& effect) { return effect.voice == voice.id; });
+    return true;
+  });
+}
+
+void Sound::startWanted() {
+  std::map<std::pair<std::string, bool>, EffectId> startedNow;
+  for (Effect& effect : effects) {
+    if (effect.voice || !effect.isWanted()) continue;
+    const auto [voice, isNew] = startedNow.try_emplace({effect.clip, effect.looping}, effect.id);
+    effect.voice = voice->second;
+    if (!isNew) continue;
+    output->start(effect.id, effect.clip, effect.looping);
+    voices.push_back({effect.id});
+  }
+}
+
+bool Sound::isWanted(const Voice& voice) const {
+  return std::ranges::any_of(
+      effects, [&](const Effect& effect) { return effect.voice == voice.id && effect.isWanted(); });
 }
 
 }  // namespace engine

@@ -11,6 +11,9 @@ namespace engine {
 ///
 /// A missing or corrupt clip is reported once, and playing it does nothing. Acting on the id 0, or on an
 /// effect that is over, does nothing.
+///
+/// A clip that starts several times in one frame is heard once, as copies in step would only be louder. Each
+/// call keeps its own id: the one playing is heard while any of them wants it, and ends when all are stopped.
 class Sound {
  public:
   explicit Sound(std::unique_ptr<SoundOutput> output) : output(std::move(output)) {}
@@ -51,16 +54,26 @@ class Sound {
     bool looping;
     bool paused = false;
     bool pausedWithAll = false;
-    bool started = false;
-    bool heard = false;
+    /// What the output plays for it; 0 until it starts.
+    EffectId voice = 0;
+
+    bool isWanted() const { return !paused && !pausedWithAll; }
+  };
+  struct Voice {
+    EffectId id;
+    bool heard = true;
   };
 
   EffectId start(const std::string& clip, bool looping);
+  void startWanted();
+  void endFinished();
+  bool isWanted(const Voice& voice) const;
   template <class Load>
   bool tryLoading(const std::string& file, Load load);
 
   std::unique_ptr<SoundOutput> output;
   std::vector<Effect> effects;
+  std::vector<Voice> voices;
   std::set<std::string> broken;
   EffectId lastId = 0;
   bool musicPlaying = false;

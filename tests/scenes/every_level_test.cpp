@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 
 #include "shell/between_levels_screen.h"
@@ -17,14 +18,27 @@ class EveryLevel : public testing::TestWithParam<int> {
   const Walkthrough& walkthrough = walkthroughs().at(GetParam());
 };
 
+/// Writes the mix into the folder that MIXES names, if it names one, and says how loud it was.
+void report(const Recording& mix, int level) {
+  if (const char* folder = std::getenv("MIXES")) {
+    std::filesystem::create_directories(folder);
+    mix.write(std::filesystem::path(folder) / ("level-" + std::to_string(level) + ".wav"));
+  }
+  std::cout << "the mix peaks at " << mix.peak() << " (" << 20 * std::log10(mix.peak()) << " dBFS), with "
+            << mix.fullScaleSamples() << " samples at full scale\n";
+}
+
 TEST_P(EveryLevel, PlaysThroughToNext) {
-  Player player(walkthrough.level);
+  Recording mix;
+  Player player(walkthrough.level, {.recording = &mix});
   player.lookAtHints();
   walkthrough.play(player);
   const Vec2 next = player.waitFor("next.png");
   player.wait(1);
   player.look("end");
   EXPECT_THAT(sound().loopingClips(), Each(AnyOfArray(walkthrough.mayLoop)));
+  report(mix, walkthrough.level);
+  EXPECT_EQ(mix.fullScaleSamples(), 0) << "the sum of the sound is cut off";
 
   player.tap(next);
   player.waitForScene("loading_screen_complete");

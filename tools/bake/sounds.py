@@ -10,6 +10,8 @@ from sources import Job, SourceError, read_tables, run_tool
 from wave_form import Wave, count
 
 HIGHEST_PEAK = -4  # All levels are in decibels below full scale.
+# Praise often comes while praise still plays, and over a burst's chime: the voices leave room for it.
+SPOKEN_PEAK = -8.5
 SEAM = 0.004
 
 
@@ -17,6 +19,7 @@ SEAM = 0.004
 class Clip:
     wave: Wave
     loudness: float
+    highest_peak: float = HIGHEST_PEAK
 
 
 def effect(wave, louder=0):
@@ -29,11 +32,12 @@ def loop(wave, louder=0):
 
 
 def say(text):
-    return Clip(synth.speech(text).room(0.25, 0.08).trimmed().fade(0.005, 0.03), -17)
+    return Clip(synth.speech(text).room(0.25, 0.08).trimmed().fade(0.005, 0.03), -17, SPOKEN_PEAK)
 
 
 def music(wave):
-    return Clip(wave.fade(0.01, 0.5), -23)
+    """Lies well under the praise, which comes over it."""
+    return Clip(wave.fade(0.01, 0.5), -26)
 
 
 VOCABULARY = {function.__name__: function for function in [
@@ -52,7 +56,7 @@ def loudness_of(wave):
 
 def encode(clip):
     wave = clip.wave.full()
-    gain = min(clip.loudness - loudness_of(wave), HIGHEST_PEAK)
+    gain = min(clip.loudness - loudness_of(wave), clip.highest_peak)
     samples = (wave * 10 ** (gain / 20)).samples.astype(np.float32)
     return run_tool("sox", *synth.RAW, "-", "-t", "mp3", "-C", "96", "-", given=samples.tobytes())
 

@@ -1,5 +1,6 @@
 // Plays a script against the real game; docs/architecture.md lists the commands.
 
+#include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -11,7 +12,8 @@ namespace wrenfield {
 namespace {
 
 constexpr auto usage =
-    "Usage: replay [--seed N] [--assets DIR] [--data DIR] [--size WxH] [--banner PIXELS] [SCRIPT]\n";
+    "Usage: replay [--seed N] [--assets DIR] [--data DIR] [--size WxH] [--banner PIXELS] [--mix FILE.wav]\n"
+    "              [SCRIPT]\n";
 
 /// The words of one line of a script.
 class Words {
@@ -74,6 +76,13 @@ Callback parse(Words& words, Replay& game) {
   return [&, point, moves = words.amount<int>()] { game.rub(point, moves); };
 }
 
+/// Writes the mix, and says how loud it was.
+void keep(const Recording& mix, const std::filesystem::path& file) {
+  mix.write(file);
+  std::cout << std::setprecision(3) << "mix\t" << file.string() << "\tpeak\t" << mix.peak() << '\t'
+            << 20 * std::log10(mix.peak()) << " dBFS\tfull scale\t" << mix.fullScaleSamples() << '\n';
+}
+
 void playScript(std::istream& script, const ReplayOptions& options) {
   std::cout << std::fixed;
   Replay game(options, [](double seconds, const std::string& event) {
@@ -96,6 +105,8 @@ void playScript(std::istream& script, const ReplayOptions& options) {
 
 void run(CommandLine words) {
   ReplayOptions options;
+  Recording mix;
+  std::filesystem::path mixFile;
   std::ifstream script;
   while (!words.empty()) {
     const std::string word = words.take();
@@ -111,6 +122,9 @@ void run(CommandLine words) {
       options.data = words.takeValueOf(word);
     } else if (word == "--size") {
       options.window = parseSize(words.takeValueOf(word));
+    } else if (word == "--mix") {
+      mixFile = words.takeValueOf(word);
+      options.recording = &mix;
     } else if (word == "--banner") {
       options.bannerHeight = parseNumber<std::uint16_t>(words.takeValueOf(word));
     } else if (word.starts_with("-") || script.is_open()) {
@@ -120,6 +134,7 @@ void run(CommandLine words) {
     }
   }
   playScript(script.is_open() ? script : std::cin, options);
+  if (options.recording) keep(mix, mixFile);
 }
 
 }  // namespace

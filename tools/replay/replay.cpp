@@ -6,12 +6,21 @@
 #include "shell/levels.h"
 
 namespace wrenfield {
+namespace {
+
+std::function<std::unique_ptr<SoundOutput>(const Files&)> soundOutputFor(const ReplayOptions& options) {
+  if (options.realDevices) return openSoundDevice;
+  if (!options.recording) return openSilentOutput;
+  return [&into = *options.recording](const Files& files) { return openRecording(files, into); };
+}
+
+}  // namespace
 
 Replay::Replay(const ReplayOptions& options, Watcher watcher)
     : standIn(installSdkStandIn()),
       stage({.files = {options.assets, options.data.empty() ? scratch.path() : options.data},
              .window = {.size = options.window, .offscreen = !options.realDevices},
-             .openSound = options.realDevices ? openSoundDevice : openSilentOutput,
+             .openSound = soundOutputFor(options),
              .seed = options.seed}) {
   logSinks().event = [this, watcher](std::initializer_list<std::string_view> fields) {
     std::string event;

@@ -5,6 +5,7 @@
 
 #include "desktop/command_line.h"
 #include "desktop/sdk_stand_in.h"
+#include "engine/audio/recording.h"
 #include "shell/design.h"
 #include "tools/replay/temporary_folder.h"
 
@@ -19,6 +20,8 @@ struct ReplayOptions {
   int bannerHeight = 0;
   /// Opens a real window and the sound device after all, as the benchmark does.
   bool realDevices = false;
+  /// Without the sound device, mixes the sound into this instead of letting it run unheard.
+  Recording* recording = nullptr;
 };
 
 /// A sprite as it stands on screen.

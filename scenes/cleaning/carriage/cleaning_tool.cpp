@@ -11,7 +11,8 @@ constexpr Vec2 jetParked{-200, 100};
 CleaningTool::CleaningTool(Workshop& shop, const CleaningToolKind& kind)
     : WorkshopTool(shop, kind.tool),
       kind(kind),
-      jet(kind.jet ? shop.level.add<Emitter>(kind.jet, jetParked, {.z = depth::tool}) : nullptr) {}
+      jet(kind.jet ? shop.level.add<Emitter>(kind.jet, jetParked, {.z = depth::tool}) : nullptr),
+      rubClip(shop.level, "towel.mp3", 0.5) {}
 
 void CleaningTool::start(Vec2 target, std::function<void(Vec2)> work, Callback whenDone, Callback landed) {
   done = std::move(whenDone);
@@ -38,12 +39,6 @@ bool CleaningTool::countStroke() {
   switchOff();
   leave(0, done);
   return true;
-}
-
-void CleaningTool::playRubClip() {
-  if (!inHand->isIdle()) return;
-  sound().play("towel.mp3");
-  inHand->run(delay(0.5));
 }
 
 void CleaningTool::switchOn() {

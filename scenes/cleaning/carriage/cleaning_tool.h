@@ -2,6 +2,7 @@
 
 #include "scenes/cleaning/carriage/workshop_tool.h"
 #include "scenes/common/held_clip.h"
+#include "scenes/common/work_clip.h"
 
 namespace wrenfield::carriage_repair {
 
@@ -31,8 +32,8 @@ class CleaningTool : public WorkshopTool {
   void start(Vec2 target, std::function<void(Vec2 finger)> work, Callback done, Callback landed = {});
   /// Counts one move over a dirty part. Returns true if that finished the work.
   bool countStroke();
-  /// At most twice a second.
-  void playRubClip();
+  /// At most twice a second; it is never cut short.
+  void playRubClip() { rubClip.keepPlaying(); }
 
  private:
   void switchOn();
@@ -41,6 +42,7 @@ class CleaningTool : public WorkshopTool {
   CleaningToolKind kind;
   Emitter* jet;
   HeldClip loop;
+  WorkClip rubClip;
   ActionId pumping = 0;
   Callback done;
 };

@@ -9,7 +9,8 @@ constexpr double percentPerStroke = 0.408;
 
 }  // namespace
 
-Dirt::Dirt(Hall& hall, const Kind& kind) : hall(hall), level(hall.level), kind(kind) {
+Dirt::Dirt(Hall& hall, const Kind& kind)
+    : hall(hall), level(hall.level), kind(kind), noise(level, kind.rubClip, kind.clipSeconds) {
   for (int number = 1; const Vec2 place : kind.places) {
     spots.push_back(
         {level.add<Sprite>(numbered(kind.pictures, number++), place, {.z = kind.z}), hall.addRing()});
@@ -45,14 +46,10 @@ void Dirt::rub(Spot& spot, const Node& head) {
 }
 
 void Dirt::makeNoise() {
-  if (debounce.pending()) return;
-  debounce.once(kind.clipSeconds);
-  noise.play(kind.rubClip);
-  if (foam) foam->show();
+  if (noise.keepPlaying() && foam) foam->show();
 }
 
 void Dirt::stop() {
-  debounce.cancel();
   noise.stop();
   if (foam) foam->hide();
   for (Spot& spot : spots) spot.ring.RingIndicatorHide();

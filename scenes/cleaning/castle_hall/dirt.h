@@ -3,6 +3,7 @@
 #include <span>
 
 #include "scenes/cleaning/castle_hall/hall.h"
+#include "scenes/common/work_clip.h"
 
 namespace wrenfield::castle_hall {
 
@@ -44,8 +45,7 @@ class Dirt {
   Kind kind;
   std::vector<Spot> spots;
   Node* foam = nullptr;
-  HeldClip noise;
-  Timer debounce{level, [] {}};
+  WorkClip noise;
 };
 
 }  // namespace wrenfield::castle_hall

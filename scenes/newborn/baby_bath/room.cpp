@@ -8,17 +8,6 @@ void addBaby(Node& level, const std::string& file, Vec2 place) {
   baby->play(1, "normal");
 }
 
-void WorkClip::keepPlaying() {
-  if (debounce.pending()) return;
-  clip.play(file);
-  debounce.once(seconds);
-}
-
-void WorkClip::stop() {
-  debounce.cancel();
-  clip.stop();
-}
-
 bool countStroke(ProgressBar& bar) {
   bar.add(0.408);
   if (bar.percentage() >= 97) bar.fill();

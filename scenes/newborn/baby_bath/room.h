@@ -2,6 +2,7 @@
 
 #include "scenes/common/tool_back_level.h"
 #include "scenes/common/tray.h"
+#include "scenes/common/work_clip.h"
 #include "scenes/newborn/target.h"
 
 namespace wrenfield::baby_bath {
@@ -15,22 +16,6 @@ constexpr Vec2 parked(Vec2 place) { return {parkedX, place.y}; }
 inline void park(Tool& tool) { tool.slideTo(parked(tool.pickupPoint)); }
 
 void addBaby(Node& level, const std::string& file, Vec2 place);
-
-/// A short clip that starts over for as long as the work goes on.
-class WorkClip {
- public:
-  WorkClip(Node& level, const char* file, double seconds)
-      : file(file), seconds(seconds), debounce(level, [] {}) {}
-
-  void keepPlaying();
-  void stop();
-
- private:
-  const char* file;
-  double seconds;
-  HeldClip clip;
-  Timer debounce;
-};
 
 /// Adds one of the 238 strokes of a massage or a stir to the bar; true at the last.
 bool countStroke(ProgressBar& bar);

@@ -29,14 +29,11 @@ void Masher::stroke() {
   masher.button->setZ(task.vesselFront->z() - 1);
   const int left = task.food->opacity();
   if (left % strokesPerPicture == 0) task.refined(4 - left / strokesPerPicture);
-  if (debounce.pending()) return;
-  squelch.play("mix.mp3");
-  debounce.once(1.46);
+  squelch.keepPlaying();
 }
 
 void Masher::rest() {
   lift();
-  debounce.cancel();
   squelch.stop();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/common/work_clip.h"
 #include "scenes/newborn/baby_eating/kitchen.h"
 
 namespace wrenfield::baby_eating {
@@ -34,9 +35,7 @@ class Masher {
   ToolBackLevel& level;
   Tool masher;
   Task task{};
-  HeldClip squelch;
-  /// Pending while the clip may not start again.
-  Timer debounce{level, [] {}};
+  WorkClip squelch{level, "mix.mp3", 1.46};
 };
 
 }  // namespace wrenfield::baby_eating

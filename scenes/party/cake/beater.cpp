@@ -24,7 +24,7 @@ Beater::Beater(Kitchen& kitchen)
       beater{kitchen.level, kitchen.addWaiting("bittar_1_cake.png", {125, 350}),
              kitchen.addParked("bittar_1_cake.png")},
       progress(addProgressBar(kitchen.level)),
-      whirrRest(kitchen.level, [] {}) {
+      whirr(kitchen.level, "mix.mp3", 0.73) {
   beater.inHand->setZ(Bowl::dippedZ);
   beater.inHand->setGlobalZ(aboveBowl);
   beater.inHand->run(forever(animate({"bittar_1_cake.png", "bittar_2_cake.png"}, 0.2)));
@@ -40,8 +40,7 @@ void Beater::stir(Vec2 finger) {
   beater.inHand->setGlobalZ(dipped ? 0 : aboveBowl);
   if (!dipped) return;
 
-  if (!whirrRest.pending()) whirr.play("mix.mp3");
-  whirrRest.once(0.73);
+  whirr.keepPlaying();
   progress->setPercentage(progress->percentage() + percentPerMove);
   showBatter(progress->percentage());
   if (progress->percentage() <= mixedPast) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/common/held_clip.h"
+#include "scenes/common/work_clip.h"
 #include "scenes/party/cake/kitchen.h"
 
 namespace wrenfield::cake {
@@ -21,8 +21,7 @@ class Beater {
   Tool beater;
   /// It stays off screen.
   Bar* progress;
-  HeldClip whirr;
-  Timer whirrRest;
+  WorkClip whirr;
 };
 
 }  // namespace wrenfield::cake

@@ -130,6 +130,7 @@ TEST(CastleHall, ASpotTakes240StrokesAndWorkOutlastsARelease) {
   player.rub(besideFirstStain, 239);
   player.up();
   EXPECT_EQ(player.heard("towel_wipe.mp3"), 6);
+  EXPECT_EQ(std::ranges::count(player.events, "stop\ttowel_wipe.mp3"), 1) << "each play runs on, but the last";
   EXPECT_FALSE(player.sees(ring));
 
   pickFromTray(player, "napking_thumb");
