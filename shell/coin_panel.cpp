@@ -60,9 +60,6 @@ void coin_panal::onKeyReleased(Key key) {
 
 void coin_panal::Replace_Level() {
   if (open_check || stage().isReplacingScene()) return;
-  sound().pauseEffects();
-  sound().pauseMusic();
-  stage().pause();
   add(std::make_unique<Exit_PopUp_Ad_View>(), {}, {.z = 100});
 }
 

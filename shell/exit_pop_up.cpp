@@ -20,6 +20,10 @@ void restoreBanner() {
 }  // namespace
 
 Exit_PopUp_Ad_View::Exit_PopUp_Ad_View() {
+  // The stage first: a clip that the held touch's release starts is then paused with the others.
+  stage().pause();
+  sound().pauseEffects();
+  sound().pauseMusic();
   open_check = true;
   Murrelet::hideIconAd();
   Murrelet::hideBannerAds();

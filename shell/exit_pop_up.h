@@ -4,8 +4,8 @@
 
 namespace wrenfield {
 
-/// Asks whether to leave the level, above everything else. Whoever opens it has paused the stage and the
-/// sound; both answers resume them.
+/// Asks whether to leave the level, above everything else. Opening it pauses the stage, which ends a held
+/// touch, and the sound; both answers resume them.
 class Exit_PopUp_Ad_View : public Layer {
  public:
   Exit_PopUp_Ad_View();
