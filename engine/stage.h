@@ -75,8 +75,12 @@ class Stage {
   /// A node of the host's that is drawn over every scene and takes no touches; null for none.
   void setOverlay(Node* node) { overlay = node; }
 
-  /// Stops actions and timers; input and drawing go on.
-  void pause() { paused = true; }
+  /// Stops actions and timers, and ends a touch that is held as a release would (Input::interrupt), so
+  /// that what the release starts waits for the resume; input and drawing go on. Not from a touch handler.
+  void pause() {
+    if (!paused) input.interrupt();
+    paused = true;
+  }
   void resume() { paused = false; }
   bool isPaused() const { return paused; }
 

@@ -60,9 +60,9 @@ void coin_panal::onKeyReleased(Key key) {
 
 void coin_panal::Replace_Level() {
   if (open_check || stage().isReplacingScene()) return;
-  sound().pauseEffects();
-  sound().pauseMusic();
-  stage().pause();
+  // Back during Home's bounce: this pop-up answers both, so the bounce must not open another after No.
+  home->stopActions();
+  home->setScale(1);
   add(std::make_unique<Exit_PopUp_Ad_View>(), {}, {.z = 100});
 }
 

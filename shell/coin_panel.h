@@ -18,7 +18,8 @@ class coin_panal : public Layer {
 
  private:
   void Coin_value_plus();
-  /// Opens the exit pop-up, unless one is open or the level is already on its way out.
+  /// Opens the exit pop-up, unless one is open or the level is already on its way out. A Home press that
+  /// is still bouncing is answered by it too.
   void Replace_Level();
   static void Replace_Next();
 

@@ -19,7 +19,11 @@ void restoreBanner() {
 
 }  // namespace
 
-Exit_PopUp_Ad_View::Exit_PopUp_Ad_View() {
+Exit_PopUp_Ad_View::Exit_PopUp_Ad_View() : musicWasPaused(sound().isMusicPaused()) {
+  // The stage first: a clip that the held touch's release starts is then paused with the others.
+  stage().pause();
+  sound().pauseEffects();
+  sound().pauseMusic();
   open_check = true;
   Murrelet::hideIconAd();
   Murrelet::hideBannerAds();
@@ -39,12 +43,12 @@ void Exit_PopUp_Ad_View::addButton(const std::string& file, Vec2 place, Callback
 void Exit_PopUp_Ad_View::close() {
   open_check = false;
   sound().resumeEffects();
-  sound().resumeMusic();
   stage().resume();
 }
 
 void Exit_PopUp_Ad_View::Yes_touchEvent() {
   close();
+  sound().resumeMusic();
   restoreBanner();
   stage().replaceScene(levelScreen::createScene());
   sound().stopEffects();
@@ -52,6 +56,8 @@ void Exit_PopUp_Ad_View::Yes_touchEvent() {
 
 void Exit_PopUp_Ad_View::No_touchEvent() {
   close();
+  // A toy may have paused the music for its own tune, which plays on.
+  if (!musicWasPaused) sound().resumeMusic();
   restoreIconAd();
   restoreBanner();
   for (const auto& piece : children()) piece->setPosition(farAway);

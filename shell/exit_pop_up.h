@@ -4,8 +4,9 @@
 
 namespace wrenfield {
 
-/// Asks whether to leave the level, above everything else. Whoever opens it has paused the stage and the
-/// sound; both answers resume them.
+/// Asks whether to leave the level, above everything else. Opening it pauses the stage, which ends a held
+/// touch, and the sound. No puts the level back as it was, music paused or not; Yes resumes everything
+/// for the level map.
 class Exit_PopUp_Ad_View : public Layer {
  public:
   Exit_PopUp_Ad_View();
@@ -15,6 +16,8 @@ class Exit_PopUp_Ad_View : public Layer {
   void close();
   void Yes_touchEvent();
   void No_touchEvent();
+
+  bool musicWasPaused;
 };
 
 }  // namespace wrenfield

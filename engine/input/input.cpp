@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <ranges>
 #include <utility>
 
@@ -25,23 +26,34 @@ void Input::cancel() {
   if (std::exchange(finger, std::nullopt)) queue.push_back({Kind::Ended});
 }
 
+void Input::interrupt() {
+  // Up to a later press, the queue holds keys and the rest of the touch that was delivered.
+  const auto later = std::ranges::find(queue, Kind::Began, &Event::kind);
+  if (later == queue.end()) finger.reset();
+  queue.erase(
+      std::remove_if(queue.begin(), later, [](const Event& event) { return event.kind != Kind::KeyReleased; }),
+      later);
+  end();
+}
+
 void Input::releaseKey(Key key) { queue.push_back({.kind = Kind::KeyReleased, .key = key}); }
 
 void Input::deliver(Node& scene) {
   const Rect screen{{}, scene.size()};
   bool moved = false;
-  auto event = queue.begin();
-  for (; event != queue.end() && !(moved && event->kind == Kind::Moved); ++event) {
-    switch (event->kind) {
-      case Kind::Began: begin(scene, screen.clamp(event->point)); break;
-      case Kind::Moved: moved = moveTo(screen.clamp(event->point)); break;
+  // Each event leaves the queue before it is handled, since a handler may interrupt the touch.
+  while (!queue.empty() && !(moved && queue.front().kind == Kind::Moved)) {
+    const Event event = queue.front();
+    queue.pop_front();
+    switch (event.kind) {
+      case Kind::Began: begin(scene, screen.clamp(event.point)); break;
+      case Kind::Moved: moved = moveTo(screen.clamp(event.point)); break;
       case Kind::Ended: end(); break;
       case Kind::KeyReleased:
-        for (Node* listener : listenersOf(scene)) listener->onKeyReleased(event->key);
+        for (Node* listener : listenersOf(scene)) listener->onKeyReleased(event.key);
         break;
     }
   }
-  queue.erase(queue.begin(), event);
 }
 
 std::vector<Node*> Input::listenersOf(Node& scene) {

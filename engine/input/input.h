@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,10 @@ class Input {
   void release(Finger which = 0);
   /// Releases whichever finger is down.
   void cancel();
+  /// Ends the touch that was delivered now, as a release would, for all that hold it, and ignores the rest
+  /// of it. Keys, and touches that began later, still arrive. May be called from a key handler, not from a
+  /// touch handler.
+  void interrupt();
   void releaseKey(Key key);
 
   /// Points outside the scene are held at its edge.
@@ -44,7 +49,7 @@ class Input {
   void end();
 
   std::optional<Finger> finger;
-  std::vector<Event> queue;
+  std::deque<Event> queue;
   std::vector<Node*> claimants;
   DrawList order;
   Vec2 point;

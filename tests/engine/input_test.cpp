@@ -87,6 +87,38 @@ TEST_F(Touches, TheRestOfATouchDoesNotOutliveItsScene) {
   EXPECT_THAT(log, ElementsAre("began 10>10"));
 }
 
+TEST_F(Touches, APauseEndsTheHeldTouchAsAReleaseAndIgnoresTheRestOfIt) {
+  class Pausing : public Layer {
+   public:
+    Pausing() { listen(Listening::PassingOn); }
+    void onKeyReleased(Key) override { engine::stage().pause(); }
+  };
+  addListener();
+  scene->add(std::make_unique<Pausing>());
+  input.press({10, 10});
+  input.move({20, 10});
+  stage.step();
+  input.releaseKey(Key::Back);
+  input.move({30, 10});
+  stage.step();
+  input.move({35, 10});
+  input.release();
+  stage.step();
+
+  stage.resume();
+  input.press({40, 10});
+  stage.step();
+  input.releaseKey(Key::Back);
+  input.move({45, 10});
+  input.release();
+  input.press({60, 10});
+  stage.step();
+  input.release();
+  stage.step();
+  EXPECT_THAT(log, ElementsAre("began 10>10", "moved 10>20", "ended 10>20", "began 40>40", "ended 40>40",
+                               "began 60>60", "ended 60>60"));
+}
+
 TEST_F(Touches, AButtonWorksWhilePausedButNotWhileHiddenOrClippedAway) {
   auto* list = scene->add(std::make_unique<ScrollList>(Size{40, 20}, 80));
   auto* button = list->strip().add<Button>("red.png", {40, 10});

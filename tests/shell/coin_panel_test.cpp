@@ -115,6 +115,23 @@ TEST(ExitPopUp, NextIsIgnoredWhileHomeBounces) {
   EXPECT_EQ(LEVELNO, anyLevel);
 }
 
+TEST(ExitPopUp, BackDuringHomesBounceOpensItOnceAndNoReturnsToPlay) {
+  for (const double intoTheBounce : {0.0, 0.1, 0.33}) {
+    SCOPED_TRACE(intoTheBounce);
+    Player player(anyLevel);
+    player.wait(2);
+    player.events.clear();
+    player.tap(home);
+    player.wait(intoTheBounce);
+    player.game.back();
+    player.wait(1);
+    player.tap(no);
+    player.wait(1);
+    EXPECT_FALSE(stage().isPaused() || open_check);
+    EXPECT_EQ(std::ranges::count(player.events, "ad\tshowRectangleBanner\t1"), 1);
+  }
+}
+
 TEST(ExitPopUp, DrawsAndTakesTouchesAboveAnythingOfALevel) {
   Player player(anyLevel);
   player.game.scene().add<Button>("White_Screen_vosk.png", screenCentre, {.globalZ = 50});

@@ -45,6 +45,12 @@ void skipTo(Player& player, Icon offered) {
   }
 }
 
+void playWith(Player& player, Toy toy) {
+  skipTo(player, toys);
+  openPanel(player, toys);
+  pick(player, toy);
+}
+
 void skipToFreePlay(Player& player) {
   skipTo(player, pampering);
   player.wait(3);
@@ -233,6 +239,37 @@ TEST(Cradle, LeavingDuringTheRadioPutsTheSoundBack) {
     EXPECT_FALSE(sound().isMusicPaused());
     EXPECT_EQ(sound().effectsVolume(), 1.2);
     EXPECT_THAT(sound().loopingClips(), IsEmpty());
+  }
+}
+
+TEST(Cradle, NoInTheExitPopUpLeavesTheMusicAndTheVolumeAsTheyWere) {
+  const struct {
+    const char* playing;
+    void (*play)(Player&);
+    bool pausesTheMusic;
+  } cases[] = {
+      {"nothing", [](Player& player) { skipTo(player, radio); }, false},
+      {"the radio",
+       [](Player& player) {
+         skipTo(player, radio);
+         tapIcon(player, radio);
+       },
+       true},
+      {"the drum", [](Player& player) { playWith(player, drum); }, true},
+      {"the helicopter", [](Player& player) { playWith(player, helicopter); }, true},
+  };
+  for (const auto& [playing, play, pausesTheMusic] : cases) {
+    SCOPED_TRACE(playing);
+    Player player(level);
+    play(player);
+    player.wait(1);
+    ASSERT_EQ(sound().isMusicPaused(), pausesTheMusic);
+    const double volume = sound().effectsVolume();
+
+    player.tap(player.placeOf("menu.png"));
+    player.tap(player.waitFor("no_Vosk.png"));
+    EXPECT_EQ(sound().isMusicPaused(), pausesTheMusic);
+    EXPECT_EQ(sound().effectsVolume(), volume);
   }
 }
 
