@@ -7,10 +7,12 @@ ProbeTool::ProbeTool(ToolBackLevel& level, Tool& tool, Sprite* probe, std::vecto
 
 void ProbeTool::offer(Use newUse) {
   use = std::move(newUse);
-  tool.offer({.picked = [this] { pick(); },
-              .dragged = [this](Vec2 finger) { aim(finger); },
-              .released = [this] { release(); }});
-  if (use.hint) level.hand.HandOneWay(*use.hint, 1);
+  const ToolUse toolUse{.picked = [this] { pick(); },
+                        .dragged = [this](Vec2 finger) { aim(finger); },
+                        .released = [this] { release(); }};
+  if (!use.hint) return tool.offer(toolUse);
+  const auto nothingDone = [this] { return std::ranges::none_of(done, std::identity{}); };
+  offerWithHint(tool, {.hand = level.hand, .path = *use.hint, .again = nothingDone}, 1, toolUse);
 }
 
 void ProbeTool::pick() {
@@ -21,7 +23,6 @@ void ProbeTool::pick() {
 }
 
 void ProbeTool::aim(Vec2 finger) {
-  level.hand.HandHide();
   probe->setPosition(finger + use.probeFromFinger);
   if (!hitTargets()) return;
 
@@ -49,7 +50,6 @@ void ProbeTool::release() {
   for (const Target& target : targets) {
     if (target.ring) target.ring->RingIndicatorHide();
   }
-  if (use.hint && std::ranges::none_of(done, std::identity{})) level.hand.HandOneWay(*use.hint, 0.5);
   if (use.released) use.released();
 }
 

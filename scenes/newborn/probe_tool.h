@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "scenes/common/tool_back_level.h"
+#include "scenes/common/tool_hint.h"
 
 namespace wrenfield {
 
 /// A tool that works on several targets through a hidden probe, which keeps a fixed offset from the finger.
 /// A move whose probe meets targets not yet done does each of them, in order, and takes the tool from the
-/// hand; it is offered again after a wait, and the last target ends the work. The hint hand hides at each
-/// move.
+/// hand; it is offered again after a wait, and the last target ends the work.
 class ProbeTool {
  public:
   struct Target {
@@ -23,7 +23,8 @@ class ProbeTool {
     Vec2 probeFromFinger;
     /// After a move that did some targets, but not the last.
     double offerAgainAfter;
-    /// Shown a second after the offer, and again after an early release while no target is done.
+    /// Shown a second after the offer, giving way at each move, and again after an early release while no
+    /// target is done.
     std::optional<HintPath> hint = {};
     Callback picked = {};
     /// Does one target, with the tool already taken from the hand.
