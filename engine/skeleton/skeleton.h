@@ -24,8 +24,8 @@ class Skeleton : public Node {
   std::string animation() const { return tracks.empty() ? "" : tracks.rbegin()->second.name; }
 
   void draw(Canvas& canvas, const Transform& toCanvas) const override;
-  /// The box around the parts that the pose of the moment draws, in the parent's space. Each part is
-  /// trimmed to its ink, so this is how much of the scene the figure hides.
+  /// The box around the pictures of the parts as the pose of the moment places them, in the parent's
+  /// space: how much of the scene the figure can hide.
   Rect drawnBox() const;
 
  private:
