@@ -1,5 +1,8 @@
 #include "engine/skeleton/skeleton.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/render/canvas.h"
 
 namespace engine {
@@ -60,6 +63,25 @@ void Skeleton::draw(Canvas& canvas, const Transform& toCanvas) const {
     const Transform offPage{.origin = region.onFigure - region.onPage.origin};
     canvas.drawPicture(*rig.page, region.onPage, toCanvas * poses[slot.bone].toFigure * offPage, tint());
   }
+}
+
+Rect Skeleton::drawnBox() const {
+  strikePose();
+  const Transform toOwnParent = toParent();
+  std::optional<Rect> around;
+  for (const Rig::Slot& slot : slots) {
+    if (slot.region == Rig::none) continue;
+    const Rig::Region& region = rig.regions[slot.region];
+    const Rect part = (toOwnParent * poses[slot.bone].toFigure)(Rect{region.onFigure, region.onPage.size});
+    if (!around) {
+      around = part;
+      continue;
+    }
+    const Vec2 low{std::min(around->left(), part.left()), std::min(around->bottom(), part.bottom())};
+    const Vec2 high{std::max(around->right(), part.right()), std::max(around->top(), part.top())};
+    around = Rect{low, {high.x - low.x, high.y - low.y}};
+  }
+  return around.value_or(Rect{position(), {}});
 }
 
 }  // namespace engine

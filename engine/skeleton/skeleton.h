@@ -24,6 +24,9 @@ class Skeleton : public Node {
   std::string animation() const { return tracks.empty() ? "" : tracks.rbegin()->second.name; }
 
   void draw(Canvas& canvas, const Transform& toCanvas) const override;
+  /// The box around the pictures of the parts as the pose of the moment places them, in the parent's
+  /// space: how much of the scene the figure can hide.
+  Rect drawnBox() const;
 
  private:
   struct Track {

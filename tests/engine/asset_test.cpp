@@ -121,6 +121,20 @@ TEST_F(Assets, ASkeletonPlaysOnItsOwnTimeAndTheHighestTrackWins) {
   EXPECT_EQ(colourAt(75, 50), red);
 }
 
+TEST_F(Assets, ASkeletonKnowsTheBoxThatItsPoseDraws) {
+  writeAsset("x.json", figure);
+  writeAsset("x.atlas", atlas);
+  auto* skeleton = scene->add<Skeleton>("x.json", {50, 50});
+  EXPECT_EQ(skeleton->drawnBox(), (Rect{{70, 45}, {10, 10}}));
+
+  skeleton->play(0, "raise", Skeleton::Playing::Once);
+  wait(1.1);
+  EXPECT_THAT(skeleton->drawnBox().centre(), IsNear(50, 75));
+  skeleton->setScale(2);
+  EXPECT_THAT(skeleton->drawnBox().centre(), IsNear(50, 100));
+  EXPECT_NEAR(skeleton->drawnBox().size.width, 20, 1e-9);
+}
+
 using StoredSettings = BareStage;
 
 TEST_F(StoredSettings, KeepOtherKeysAndTreatACorruptFileAsEmpty) {

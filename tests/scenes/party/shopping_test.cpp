@@ -1,6 +1,8 @@
 #include <set>
 
 #include "engine/platform/log.h"
+#include "engine/skeleton/skeleton.h"
+#include "scenes/party/shopping/stock.h"
 #include "shell/game_state.h"
 #include "tests/support/walkthrough.h"
 
@@ -145,6 +147,41 @@ TEST(Shopping, ArrowsStopAtTheEndsAndRestWhileLocked) {
   player.wait(1.3);
   player.tap(wish.shelf == 0 ? nextArrow : previousArrow);
   EXPECT_EQ(shelfShown(player), wish.shelf);
+}
+
+// Boxes that only touch share no area, and no tap can fall on both.
+bool shareArea(const Rect& one, const Rect& other) {
+  return one.left() < other.right() && other.left() < one.right() && one.bottom() < other.top() &&
+         other.bottom() < one.top();
+}
+
+Rect seenBox(Player& player, const std::string& picture, Vec2 near) {
+  for (const Sighting& sighting : player.sightings(picture)) {
+    if ((player.game.scene().fromScreen(sighting.box.centre()) - near).length() < 1) return sighting.box;
+  }
+  ADD_FAILURE() << picture << " is not to be seen at " << near.x << ", " << near.y;
+  return {};
+}
+
+TEST(Shopping, EveryGoodAndItsTagAreInFullViewAndTheGoodsApart) {
+  Player player(level);
+  awaitWish(player);
+  const auto& princess = player.find<engine::Skeleton>();
+  for (int shelf = 0; shelf < std::ssize(shopping::shelfPlan); ++shelf) {
+    goToShelf(player, shelf);
+    const Rect hidden = princess.parent()->toScreen()(princess.drawnBox());
+    std::vector<std::pair<const char*, Rect>> goods;
+    for (const shopping::Good& good : shopping::shelfPlan[shelf].goods) {
+      const Rect box = seenBox(player, good.picture, good.place);
+      const Vec2 tagPlace{good.place.x, good.tagY};
+      EXPECT_FALSE(shareArea(hidden, box)) << "the princess hides " << good.picture;
+      EXPECT_FALSE(shareArea(hidden, seenBox(player, numbered("tag_%d_shopping.png", good.tag), tagPlace)))
+          << "the princess hides the price of " << good.picture;
+      for (const auto& [other, otherBox] : goods)
+        EXPECT_FALSE(shareArea(box, otherBox)) << good.picture << " and " << other;
+      goods.emplace_back(good.picture, box);
+    }
+  }
 }
 
 }  // namespace
